@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+// Every picture the program shows, as the whole bytes of its image file. The
+// views stay valid for the life of the process.
+
+// k is the fruit kind, 1 corn, 2 banana, 3 carrot, 4 cucumber.
+std::string_view PictureSetA(int k);
+// The same fruit, crossed out.
+std::string_view PictureSetB(int k);
+std::string_view MarkRight();
+std::string_view MarkWrong();
+std::string_view EmptyPicture();
+std::string_view BracePicture();
+std::string_view BannerPicture();
+// The fruit of the two template picture boxes.
+std::string_view TemplatePicture();

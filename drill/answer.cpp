@@ -1,0 +1,7 @@
+#include "drill/answer.h"
+
+void CheckAnswer() {}
+void AnswerKeyPressed(int) {}
+void ResetCounters() {}
+void ChangeFruit() {}
+void RangeSelected() {}

@@ -1,0 +1,25 @@
+#include "drill/random.h"
+
+#include <chrono>
+
+namespace {
+std::uint32_t generatorState = 0;
+}
+
+// steady_clock is CLOCK_MONOTONIC on Linux: time since boot, not wall time.
+std::uint32_t TickCount() {
+  const auto sinceStart = std::chrono::steady_clock::now().time_since_epoch();
+  return static_cast<std::uint32_t>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(sinceStart).count());
+}
+
+void SeedRandom(std::uint32_t seed) {
+  generatorState = seed;
+}
+
+std::int32_t Random(std::int32_t lo, std::int32_t hi) {
+  if (lo == hi) return lo;
+  generatorState = generatorState * 214013u + 2531011u;
+  const auto r = static_cast<std::int32_t>((generatorState >> 16) & 0x7FFFu);
+  return lo + r % (hi - lo + 1);
+}

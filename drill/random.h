@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+
+// Milliseconds since the system started.
+std::uint32_t TickCount();
+
+void SeedRandom(std::uint32_t seed);
+
+// An integer in lo..hi, both included; draws nothing when lo equals hi.
+std::int32_t Random(std::int32_t lo, std::int32_t hi);

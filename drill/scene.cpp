@@ -1,0 +1,5 @@
+#include "drill/scene.h"
+
+void NextQuestion() {}
+void ClearScene() {}
+void BuildScene() {}
