@@ -24,3 +24,4 @@ std::string_view BannerPicture() {
 std::string_view TemplatePicture() {
   return {};
 }
+std::string_view ProgramIcon() { return {}; }

@@ -16,3 +16,5 @@ std::string_view BracePicture();
 std::string_view BannerPicture();
 // The fruit of the two template picture boxes.
 std::string_view TemplatePicture();
+// The 48 x 48 program icon (PNG) that every window shows.
+std::string_view ProgramIcon();

@@ -1,0 +1,6 @@
+#include "ui/about_form.h"
+
+const Form& AboutForm() {
+  static const Form form{};
+  return form;
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "ui/form.h"
+
+const Form& AboutForm();

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// What the answer box does to its text when it loses the focus: the leading
+// integer (optional sign, then digits) read as 64 bits, clamped to 32 bits and
+// written in plain decimal; 0 becomes the empty text.
+std::string NormalizedAnswerText(std::string_view text);
+
+// Whether a typed printable character may enter the answer box.
+bool IsAcceptedAnswerChar(char32_t c);
