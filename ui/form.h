@@ -73,6 +73,7 @@ struct WindowRow {
 // is a group box's id and left/top are measured from the group box.
 struct PlaceRow {
   std::int32_t id;
+  std::string_view name;  // the form name, also the widget's objectName
   ControlKind kind;
   std::int32_t parent;
   int left, top, width, height;
