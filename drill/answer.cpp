@@ -1,7 +1,82 @@
 #include "drill/answer.h"
 
-void CheckAnswer() {}
-void AnswerKeyPressed(int) {}
-void ResetCounters() {}
-void ChangeFruit() {}
-void RangeSelected() {}
+#include "assets/pictures.h"
+#include "drill/convert.h"
+#include "drill/random.h"
+#include "drill/rules.h"
+#include "drill/scene.h"
+#include "drill/state.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+constexpr int kMarkMilliseconds = 1000;
+constexpr int kEnterKey = 13;
+
+constexpr ControlRef kAnswerBox = Ref(MainControl::编辑框_数和);
+constexpr ControlRef kMark = Ref(MainControl::图片框_正误);
+constexpr ControlRef kSolvedLabel = Ref(MainControl::标签_出题数量);
+constexpr ControlRef kErrorLabel = Ref(MainControl::标签_错题数);
+constexpr ControlRef kCombo = Ref(MainControl::组合框_20以内范围);
+
+// Set while a mark is showing. The wait dispatches events, so Enter or the
+// judge button could otherwise judge the same answer again from inside it:
+// counted twice, and after a right answer a question skipped unseen.
+bool judging = false;
+
+struct JudgingGuard {
+  JudgingGuard() { judging = true; }
+  ~JudgingGuard() { judging = false; }
+  JudgingGuard(const JudgingGuard&) = delete;
+  JudgingGuard& operator=(const JudgingGuard&) = delete;
+};
+
+}  // namespace
+
+void CheckAnswer() {
+  if (judging) return;
+  const JudgingGuard guard;
+
+  const bool right = Judge(drillState, GetText(kAnswerBox, Property::kCaption));
+  SetPicture(kMark, right ? MarkRight() : MarkWrong());
+  Wait(kMarkMilliseconds);
+  // The window may have been closed while the mark was showing.
+  if (!IsWindowLoaded(WindowId::kMain)) return;
+
+  SetPicture(kMark, EmptyPicture());
+  SetText(kAnswerBox, Property::kCaption, "");
+  SetFocus(kAnswerBox);
+  if (right) {
+    NextQuestion();
+    ++drillState.solvedCount;
+    SetText(kSolvedLabel, Property::kCaption, NumberText(drillState.solvedCount));
+  } else {
+    const std::int32_t errors = TextToInteger(GetText(kErrorLabel, Property::kCaption));
+    SetText(kErrorLabel, Property::kCaption, NumberText(errors + 1.0));
+  }
+}
+
+void AnswerKeyPressed(int keyCode) {
+  if (keyCode == kEnterKey) CheckAnswer();
+}
+
+void ResetCounters() {
+  SetFocus(kAnswerBox);
+  drillState.solvedCount = 0;
+  SetText(kSolvedLabel, Property::kCaption, "");
+  SetText(kErrorLabel, Property::kCaption, "");
+  SetNumber(kCombo, Property::kDisabled, 0);
+}
+
+// The click count is kept but not shown: the label beside "总题数：" is the
+// solved counter.
+void ChangeFruit() {
+  ++drillState.fruitChangeCount;
+  SetFocus(kAnswerBox);
+  drillState.fruitKind = Random(1, 4);
+  SetFocus(kAnswerBox);
+}
+
+void RangeSelected() {
+  SetFocus(kAnswerBox);
+}

@@ -1,5 +1,108 @@
 #include "drill/scene.h"
 
-void NextQuestion() {}
-void ClearScene() {}
-void BuildScene() {}
+#include "assets/pictures.h"
+#include "drill/convert.h"
+#include "drill/rules.h"
+#include "drill/state.h"
+#include "ui/toolkit.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kStep = 27.0;  // a copy is 28 wide, so neighbours overlap by one pixel
+constexpr double kRowStep = 30.0;
+constexpr double kPerRow = 19.0;
+constexpr double kGroupGap = 50.0;  // left of the first group's last copy to the second's first
+constexpr double kInset = 8.0;      // cover and brace both start at x = 8
+
+constexpr ControlRef kCombo = Ref(MainControl::组合框_20以内范围);
+constexpr ControlRef kFirstTemplate = Ref(MainControl::图片框_数1图1);
+constexpr ControlRef kSecondTemplate = Ref(MainControl::图片框_数1图2);
+constexpr ControlRef kCover = Ref(MainControl::标签_遮住数1图片);
+constexpr ControlRef kBrace = Ref(MainControl::图片框_大括号);
+constexpr ControlRef kTotal = Ref(MainControl::标签_总数);
+
+bool HasFruitKind() {
+  return drillState.fruitKind >= 1 && drillState.fruitKind <= 4;
+}
+
+void RemoveCopies(std::vector<ControlRef>& copies, std::int32_t count) {
+  for (std::int32_t i = 1; i <= count; ++i) {
+    ControlRef& slot = Slot(copies, i);
+    slot = FindByTag(WindowId::kMain, i);
+    DestroyControl(slot);
+  }
+}
+
+// Copy i of a group, placed on the template's line; returns the copy.
+ControlRef PlaceCopy(std::vector<ControlRef>& copies, std::int32_t i, ControlRef templateBox,
+                     std::string_view picture) {
+  ControlRef& copy = Slot(copies, i);
+  CopyControl(templateBox, copy);
+  if (!picture.empty()) SetPicture(copy, picture);
+  const double index = i - 1.0;
+  SetNumber(copy, Property::kLeft,
+            GetNumber(templateBox, Property::kLeft) + std::fmod(index, kPerRow) * kStep);
+  SetNumber(copy, Property::kTop,
+            GetNumber(templateBox, Property::kTop) + std::trunc(index / kPerRow) * kRowStep);
+  SetText(copy, Property::kTag, NumberText(i));
+  SetNumber(copy, Property::kVisible, 1);
+  return copy;
+}
+
+double RightEdge(ControlRef ref) {
+  return GetNumber(ref, Property::kLeft) + GetNumber(ref, Property::kWidth);
+}
+
+}  // namespace
+
+void NextQuestion() {
+  const auto index = static_cast<std::int32_t>(GetNumber(kCombo, Property::kSelection));
+  drillState.rangeMax = ComboItemValue(kCombo, index);
+  ClearScene();
+  BuildScene();
+}
+
+// Both groups tag their copies "1", "2", …; a lookup finds the second group's
+// copy first while it exists, so the two loops together remove exactly the
+// copies that carry each tag.
+void ClearScene() {
+  RemoveCopies(drillState.firstCopies, drillState.firstCount);
+  RemoveCopies(drillState.secondCopies, drillState.secondCount);
+}
+
+void BuildScene() {
+  Draw(drillState);
+  const bool brace = drillState.questionMode != 0;
+  SetNumber(kBrace, Property::kVisible, brace);
+  SetNumber(kCover, Property::kVisible, brace);
+  SetNumber(kTotal, Property::kVisible, brace);
+
+  // The first group of a brace question hides under the cover, so it keeps the
+  // template picture.
+  const std::string_view firstPicture =
+      !brace && HasFruitKind() ? PictureSetA(drillState.fruitKind) : std::string_view{};
+  for (std::int32_t i = 1; i <= drillState.firstCount; ++i) {
+    const ControlRef copy = PlaceCopy(drillState.firstCopies, i, kFirstTemplate, firstPicture);
+    SetNumber(kCover, Property::kWidth, RightEdge(copy) - kInset);
+  }
+
+  const ControlRef lastFirst = Slot(drillState.firstCopies, drillState.firstCount);
+  SetNumber(kSecondTemplate, Property::kLeft, GetNumber(lastFirst, Property::kLeft) + kGroupGap);
+
+  std::string_view secondPicture;
+  if (HasFruitKind())
+    secondPicture = brace ? PictureSetB(drillState.fruitKind) : PictureSetA(drillState.fruitKind);
+  for (std::int32_t j = 1; j <= drillState.secondCount; ++j) {
+    const ControlRef copy = PlaceCopy(drillState.secondCopies, j, kSecondTemplate, secondPicture);
+    SetNumber(kBrace, Property::kWidth, RightEdge(copy) - kInset);
+  }
+
+  SetText(kTotal, Property::kCaption,
+          NumberText(static_cast<double>(drillState.firstCount) +
+                     static_cast<double>(drillState.secondCount)));
+  SetNumber(
+      kTotal, Property::kLeft,
+      (GetNumber(kBrace, Property::kWidth) - GetNumber(kTotal, Property::kWidth)) / 2.0 + kInset);
+}
