@@ -4,29 +4,27 @@
 
 namespace {
 
-// Decodes one UTF-8 character at `pos` and advances past it. A malformed byte
-// comes back as itself, which is no digit and so ends a number.
+// Decodes one UTF-8 character at `pos` and advances past it. A malformed or
+// overlong sequence comes back as its first byte alone, which is no digit and
+// so ends a number.
 char32_t NextChar(std::string_view text, std::size_t& pos) {
   const auto lead = static_cast<unsigned char>(text[pos]);
-  const int length = lead < 0x80           ? 1
-                     : (lead >> 5) == 0x6  ? 2
-                     : (lead >> 4) == 0xE  ? 3
-                     : (lead >> 3) == 0x1E ? 4
-                                           : 0;
-  if (length <= 1 || pos + static_cast<std::size_t>(length) > text.size()) {
-    ++pos;
-    return lead;
-  }
+  ++pos;
+  if (lead < 0x80) return lead;
+  const std::size_t length = (lead >> 5) == 0x6    ? 2
+                             : (lead >> 4) == 0xE  ? 3
+                             : (lead >> 3) == 0x1E ? 4
+                                                   : 0;
+  if (length == 0 || pos + length - 1 > text.size()) return lead;
   char32_t c = lead & (0x7Fu >> length);
-  for (int i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(text[pos + static_cast<std::size_t>(i)]);
-    if ((next & 0xC0) != 0x80) {
-      ++pos;
-      return lead;
-    }
+  for (std::size_t i = 0; i + 1 < length; ++i) {
+    const auto next = static_cast<unsigned char>(text[pos + i]);
+    if ((next & 0xC0) != 0x80) return lead;
     c = (c << 6) | (next & 0x3Fu);
   }
-  pos += static_cast<std::size_t>(length);
+  constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (c < kShortest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return lead;
+  pos += length - 1;
   return c;
 }
 

@@ -45,6 +45,8 @@ void TestConvert::textToInteger_data() {
                                                  "4\xff"
                                                  "5")
                                           << 4;
+  QTest::newRow("overlong digit is not a digit") << QByteArray("\xc0\xb1") << 0;
+  QTest::newRow("overlong full-width digit") << QByteArray("\xf0\x8f\xbc\x91") << 0;
   QTest::newRow("truncated sequence") << QByteArray("\xef\xbc") << 0;
   QTest::newRow("largest int") << QByteArray("2147483647") << 2147483647;
   QTest::newRow("one past wraps") << QByteArray("2147483648") << (-2147483647 - 1);
