@@ -8,12 +8,17 @@ build=build-fuzz
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTAVRIN_FUZZ=ON >/dev/null
 cmake --build "$build"
+status=0
 for target in text_to_integer answer_text; do
   work=$(mktemp -d)
+  log=$work/log
   echo "fuzz_$target: ${seconds}s"
-  "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len=64 -print_final_stats=1 \
-    "$work" "fuzz/corpus/$target" 2>&1 | grep -E "^(stat::number_of_executed_runs|==|SUMMARY)|Done" || true
-  # libFuzzer exits non-zero on a finding; grep above must not hide it.
-  "$build/fuzz/fuzz_$target" -runs=0 "$work" "fuzz/corpus/$target" >/dev/null 2>&1
+  if ! "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len=64 -print_final_stats=1 \
+    -artifact_prefix="$build/" "$work" "fuzz/corpus/$target" >"$log" 2>&1; then
+    tail -40 "$log"
+    status=1
+  fi
+  grep -E "^stat::number_of_executed_runs" "$log" || true
   rm -rf "$work"
 done
+exit $status
