@@ -1,0 +1,262 @@
+#include "drill_fixture.h"
+
+#include "assets/pictures.h"
+#include "ui/picture_box.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace fixture;
+
+class TestAnswer : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { InstallHooks(); }
+  void init() { LoadMainWindow(); }
+  void cleanup() { CloseMainWindow(); }
+
+  void enterOnEmptyBoxCountsAnError();
+  void rightAnswerShowsTheMarkThenTheNextQuestion();
+  void braceQuestionWantsTheHiddenGroup();
+  void judgeButtonReadsTheNormalisedText();
+  void counters_data();
+  void counters();
+  void secondJudgementDuringTheMarkIsIgnored_data();
+  void secondJudgementDuringTheMarkIsIgnored();
+  void resetDuringTheMark();
+  void aboutDuringTheMarkKeepsItShowing();
+  void closingDuringTheMarkEndsCleanly();
+};
+
+namespace {
+
+constexpr ControlRef kAnswerBox = Ref(MainControl::编辑框_数和);
+constexpr ControlRef kMark = Ref(MainControl::图片框_正误);
+constexpr ControlRef kSolved = Ref(MainControl::标签_出题数量);
+constexpr ControlRef kErrors = Ref(MainControl::标签_错题数);
+
+QWidget* Box() {
+  return Widget(kAnswerBox);
+}
+QString Caption(ControlRef ref) {
+  return QString::fromStdString(GetText(ref, Property::kCaption));
+}
+QImage Mark() {
+  return static_cast<PictureBox*>(Widget(kMark))->Picture();
+}
+
+void Type(const QString& text) {
+  QTest::keyClicks(Box(), text);
+}
+// Returns once the mark has gone again.
+void PressEnter() {
+  QTest::keyClick(Box(), Qt::Key_Return);
+}
+void Click(MainControl button) {
+  QTest::mouseClick(Widget(Ref(button)), Qt::LeftButton);
+}
+
+// Runs `check` while the mark of the next judgement is showing.
+void DuringTheMark(std::function<void()> check, int afterMs = 300) {
+  QTimer::singleShot(afterMs, check);
+}
+
+struct Question {
+  int mode, a, b;
+  ControlRef firstCopy;
+  bool operator==(const Question&) const = default;
+};
+Question Current() {
+  return {drillState.questionMode, drillState.firstCount, drillState.secondCount,
+          Slot(drillState.firstCopies, 1)};
+}
+
+}  // namespace
+
+void TestAnswer::enterOnEmptyBoxCountsAnError() {
+  ShowQuestion(10, 0, 2, 3);
+  const Question before = Current();
+  QImage shown;
+  DuringTheMark([&] { shown = Mark(); });
+  PressEnter();
+  QCOMPARE(shown, *DecodePicture(MarkWrong()));
+  QVERIFY(Mark().isNull());
+  QCOMPARE(Caption(kErrors), "1");
+  QCOMPARE(Caption(kSolved), "0");
+  QVERIFY(Current() == before);
+  QCOMPARE(Caption(kAnswerBox), "");
+  QCOMPARE(QApplication::focusWidget(), Box());
+}
+
+void TestAnswer::rightAnswerShowsTheMarkThenTheNextQuestion() {
+  ShowQuestion(10, 0, 2, 3);
+  const Question before = Current();
+  Type("5");
+  QImage shown;
+  QString boxDuringMark;
+  DuringTheMark([&] {
+    shown = Mark();
+    boxDuringMark = Caption(kAnswerBox);
+  });
+  PressEnter();
+  QCOMPARE(shown, *DecodePicture(MarkRight()));
+  QCOMPARE(boxDuringMark, "5");
+  QVERIFY(Mark().isNull());
+  QCOMPARE(Caption(kSolved), "1");
+  QCOMPARE(Caption(kErrors), "0");
+  QVERIFY(!(Current() == before));  // fresh copies at least
+  QCOMPARE(Caption(kAnswerBox), "");
+  QCOMPARE(QApplication::focusWidget(), Box());
+}
+
+void TestAnswer::braceQuestionWantsTheHiddenGroup() {
+  ShowQuestion(10, 1, 3, 4);
+  Type("7");
+  PressEnter();
+  QCOMPARE(Caption(kErrors), "1");
+  QCOMPARE(Caption(kSolved), "0");
+  Type("3");
+  PressEnter();
+  QCOMPARE(Caption(kSolved), "1");
+  QCOMPARE(Caption(kErrors), "1");
+}
+
+void TestAnswer::judgeButtonReadsTheNormalisedText() {
+  ShowQuestion(10, 0, 2, 3);
+  Type("05");
+  QString judged;
+  DuringTheMark([&] { judged = Caption(kAnswerBox); });
+  Click(MainControl::按钮_判断);
+  QCOMPARE(judged, "5");
+  QCOMPARE(Caption(kSolved), "1");
+  QCOMPARE(QApplication::focusWidget(), Box());
+}
+
+// Steps: r right answer, w wrong answer, f change fruit, z reset. After each
+// step the two counter captions are compared.
+void TestAnswer::counters_data() {
+  QTest::addColumn<QString>("steps");
+  QTest::addColumn<QStringList>("solved");
+  QTest::addColumn<QStringList>("errors");
+
+  QTest::newRow("three right, two fruit changes, one right")
+      << "rrrffr" << QStringList{"1", "2", "3", "3", "3", "4"}
+      << QStringList{"0", "0", "0", "0", "0", "0"};
+  QTest::newRow("reset then wrong then right")
+      << "rwzwr" << QStringList{"1", "1", "", "", "1"} << QStringList{"0", "1", "", "1", "1"};
+  QTest::newRow("errors keep counting across right answers")
+      << "wwrw" << QStringList{"0", "0", "1", "1"} << QStringList{"1", "2", "2", "3"};
+}
+
+void TestAnswer::counters() {
+  QFETCH(QString, steps);
+  QFETCH(QStringList, solved);
+  QFETCH(QStringList, errors);
+  SelectRange(20);
+  for (int n = 0; n < steps.size(); ++n) {
+    switch (steps[n].toLatin1()) {
+      case 'r':
+        Type(QString::number(ExpectedAnswer(drillState)));
+        PressEnter();
+        break;
+      case 'w':
+        Type(QString::number(ExpectedAnswer(drillState) + 1));
+        PressEnter();
+        break;
+      case 'f':
+        Click(MainControl::按钮2);
+        break;
+      case 'z':
+        Click(MainControl::按钮_归零);
+        break;
+    }
+    QCOMPARE(Caption(kSolved), solved[n]);
+    QCOMPARE(Caption(kErrors), errors[n]);
+    QCOMPARE(QApplication::focusWidget(), Box());
+  }
+  QCOMPARE(drillState.fruitChangeCount, static_cast<int>(steps.count('f')));
+  QVERIFY(steps.count('f') == 0 || (drillState.fruitKind >= 1 && drillState.fruitKind <= 4));
+}
+
+void TestAnswer::secondJudgementDuringTheMarkIsIgnored_data() {
+  QTest::addColumn<bool>("right");
+  QTest::addColumn<bool>("byButton");
+  QTest::newRow("wrong, Enter again") << false << false;
+  QTest::newRow("wrong, judge button") << false << true;
+  QTest::newRow("right, Enter again") << true << false;
+  QTest::newRow("right, judge button") << true << true;
+}
+
+void TestAnswer::secondJudgementDuringTheMarkIsIgnored() {
+  QFETCH(bool, right);
+  QFETCH(bool, byButton);
+  ShowQuestion(10, 0, 2, 3);
+  Type(right ? "5" : "4");
+  int nextQuestionsSeen = 0;
+  DuringTheMark([&] {
+    const Question before = Current();
+    if (byButton)
+      Click(MainControl::按钮_判断);
+    else
+      PressEnter();
+    nextQuestionsSeen += Current() == before ? 0 : 1;
+  });
+  PressEnter();
+  QCOMPARE(nextQuestionsSeen, 0);
+  QCOMPARE(Caption(kSolved), right ? "1" : "0");
+  QCOMPARE(Caption(kErrors), right ? "0" : "1");
+  QCOMPARE(drillState.solvedCount, right ? 1 : 0);
+}
+
+void TestAnswer::resetDuringTheMark() {
+  ShowQuestion(10, 0, 2, 3);
+  Type("9");
+  DuringTheMark([] { Click(MainControl::按钮_归零); });
+  PressEnter();
+  // The reset emptied the count; the wrong answer then counts from nothing.
+  QCOMPARE(Caption(kErrors), "1");
+  QCOMPARE(Caption(kSolved), "");
+}
+
+void TestAnswer::aboutDuringTheMarkKeepsItShowing() {
+  ShowQuestion(10, 0, 2, 3);
+  bool aboutWasOpen = false;
+  QImage markWhileAboutOpen;
+  DuringTheMark([&] {
+    // Runs inside the About window's own loop, after the second has run out.
+    QTimer::singleShot(1200, [&] {
+      aboutWasOpen = IsWindowLoaded(WindowId::kAbout);
+      markWhileAboutOpen = Mark();
+      QTest::keyClick(Widget(Ref(AboutControl::kWindow)), Qt::Key_Escape);
+    });
+    Click(MainControl::按钮1);
+  });
+  PressEnter();
+  QVERIFY(aboutWasOpen);
+  QCOMPARE(markWhileAboutOpen, *DecodePicture(MarkWrong()));
+  QVERIFY(!IsWindowLoaded(WindowId::kAbout));
+  QVERIFY(Mark().isNull());
+  QCOMPARE(Caption(kErrors), "1");
+  // Activation comes back to the main window asynchronously.
+  QTRY_COMPARE(QApplication::focusWidget(), Box());
+}
+
+void TestAnswer::closingDuringTheMarkEndsCleanly() {
+  ShowQuestion(10, 0, 2, 3);
+  Type("5");
+  const int opensBefore = shellOpens;
+  DuringTheMark([] { MainWidget()->close(); });
+  // Only the press: the box is gone before a release could reach it.
+  QTest::keyPress(Box(),
+                  Qt::Key_Return);  // would throw through the fatal hook if it touched the window
+  QVERIFY(!IsWindowLoaded(WindowId::kMain));
+  QCOMPARE(shellOpens, opensBefore + 1);
+  QCOMPARE(drillState.solvedCount, 0);
+}
+
+QTEST_MAIN(TestAnswer)
+#include "tst_answer.moc"

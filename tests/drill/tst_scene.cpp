@@ -1,0 +1,188 @@
+#include "drill_fixture.h"
+
+#include "assets/pictures.h"
+#include "ui/picture_box.h"
+
+#include <QTest>
+
+#include <vector>
+
+using namespace fixture;
+
+class TestScene : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { InstallHooks(); }
+  void init() { LoadMainWindow(); }
+  void cleanup() { CloseMainWindow(); }
+
+  void firstQuestionUsesTheInitialRange();
+  void geometry_data();
+  void geometry();
+  void copiesStackBetweenBackdropAndCover();
+  void longRunKeepsOnlyTheCurrentCopies();
+  void pictures_data();
+  void pictures();
+};
+
+namespace {
+
+constexpr ControlRef kCover = Ref(MainControl::标签_遮住数1图片);
+constexpr ControlRef kBrace = Ref(MainControl::图片框_大括号);
+constexpr ControlRef kTotal = Ref(MainControl::标签_总数);
+constexpr ControlRef kSecondTemplate = Ref(MainControl::图片框_数1图2);
+
+int Left(ControlRef ref) {
+  return static_cast<int>(GetNumber(ref, Property::kLeft));
+}
+int Width(ControlRef ref) {
+  return static_cast<int>(GetNumber(ref, Property::kWidth));
+}
+bool Visible(ControlRef ref) {
+  return GetNumber(ref, Property::kVisible) != 0;
+}
+
+std::vector<ControlRef> Copies(std::vector<ControlRef>& array, int count) {
+  std::vector<ControlRef> copies;
+  for (int i = 1; i <= count; ++i) copies.push_back(Slot(array, i));
+  return copies;
+}
+
+int PictureBoxCount() {
+  return static_cast<int>(MainWidget()->findChildren<PictureBox*>().size());
+}
+
+}  // namespace
+
+void TestScene::firstQuestionUsesTheInitialRange() {
+  QCOMPARE(drillState.rangeMax, 5);
+  QVERIFY(drillState.firstCount + drillState.secondCount <= 5);
+  for (ControlRef copy : Copies(drillState.firstCopies, drillState.firstCount))
+    QVERIFY(Visible(copy));
+  QCOMPARE(GetNumber(Ref(MainControl::图片框_数1图1), Property::kVisible), 0.0);
+}
+
+void TestScene::geometry_data() {
+  QTest::addColumn<int>("rangeMax");
+  QTest::addColumn<int>("mode");
+  QTest::addColumn<int>("a");
+  QTest::addColumn<int>("b");
+  QTest::addColumn<int>("coverWidth");
+  QTest::addColumn<int>("braceWidth");
+  QTest::addColumn<QString>("total");
+  QTest::addColumn<int>("totalLeft");
+
+  QTest::newRow("brace 3 + 4") << 7 << 1 << 3 << 4 << 82 << 213 << "7" << 82;
+  QTest::newRow("sum 3 + 4 moves hidden parts too") << 9 << 0 << 3 << 4 << 82 << 213 << "7" << 82;
+  QTest::newRow("single first picture") << 5 << 1 << 1 << 1 << 28 << 78 << "2" << 15;
+  QTest::newRow("19 + 1 at range 20") << 20 << 1 << 19 << 1 << 514 << 564 << "20" << 258;
+  QTest::newRow("1 + 19 at range 20") << 20 << 0 << 1 << 19 << 28 << 564 << "20" << 258;
+}
+
+void TestScene::geometry() {
+  QFETCH(int, rangeMax);
+  QFETCH(int, mode);
+  QFETCH(int, a);
+  QFETCH(int, b);
+  QFETCH(int, coverWidth);
+  QFETCH(int, braceWidth);
+  QFETCH(QString, total);
+  QFETCH(int, totalLeft);
+
+  // Start from another question so that the clearing runs first.
+  ShowQuestion(20, 1 - mode, 5, 6);
+  ShowQuestion(rangeMax, mode, a, b);
+
+  const auto first = Copies(drillState.firstCopies, a);
+  const auto second = Copies(drillState.secondCopies, b);
+  for (int i = 0; i < a; ++i) {
+    QCOMPARE(Left(first[i]), 8 + i * 27);
+    QCOMPARE(GetNumber(first[i], Property::kTop), 8.0);
+    QCOMPARE(Width(first[i]), 28);
+    QCOMPARE(GetText(first[i], Property::kTag), std::to_string(i + 1));
+    QVERIFY(Visible(first[i]));
+  }
+  const int secondStart = 8 + (a - 1) * 27 + 50;
+  QCOMPARE(Left(kSecondTemplate), secondStart);
+  for (int j = 0; j < b; ++j) {
+    QCOMPARE(Left(second[j]), secondStart + j * 27);
+    QCOMPARE(GetNumber(second[j], Property::kTop), 8.0);
+    QCOMPARE(GetText(second[j], Property::kTag), std::to_string(j + 1));
+    QVERIFY(Visible(second[j]));
+  }
+  QCOMPARE(Width(kCover), coverWidth);
+  QCOMPARE(Width(kBrace), braceWidth);
+  QCOMPARE(Left(kCover), 8);
+  QCOMPARE(Left(kBrace), 8);
+  QCOMPARE(QString::fromStdString(GetText(kTotal, Property::kCaption)), total);
+  QCOMPARE(Left(kTotal), totalLeft);
+  for (ControlRef part : {kBrace, kCover, kTotal}) QCOMPARE(Visible(part), mode != 0);
+  QVERIFY(Left(second.back()) + 28 <= 572);
+}
+
+void TestScene::copiesStackBetweenBackdropAndCover() {
+  ShowQuestion(20, 1, 6, 7);
+  const QObjectList stack = MainWidget()->children();  // bottom first
+  auto level = [&](ControlRef ref) { return static_cast<int>(stack.indexOf(Widget(ref))); };
+  const int backdrop = level(Ref(MainControl::标签_遮住数1图片1));
+  const int lowestCover = std::min({level(kCover), level(kBrace), level(kTotal)});
+  std::vector<ControlRef> copies = Copies(drillState.firstCopies, 6);
+  for (ControlRef copy : Copies(drillState.secondCopies, 7)) copies.push_back(copy);
+  for (ControlRef copy : copies) {
+    QVERIFY(level(copy) > backdrop);
+    QVERIFY(level(copy) < lowestCover);
+  }
+  // Each later copy lies above the earlier ones of its group.
+  for (int i = 1; i < 6; ++i) QVERIFY(level(copies[i]) > level(copies[i - 1]));
+}
+
+void TestScene::longRunKeepsOnlyTheCurrentCopies() {
+  const int designedBoxes = PictureBoxCount() - drillState.firstCount - drillState.secondCount;
+  SelectRange(20);
+  for (int n = 0; n < 1000; ++n) NextQuestion();
+  QCOMPARE(PictureBoxCount(), designedBoxes + drillState.firstCount + drillState.secondCount);
+  // Every tag from 1 up belongs to the current question and to nothing more.
+  const int most = std::max(drillState.firstCount, drillState.secondCount);
+  for (int t = 1; t <= most; ++t) FindByTag(WindowId::kMain, t);
+  QVERIFY_THROWS_EXCEPTION(FatalError, FindByTag(WindowId::kMain, most + 1));
+}
+
+void TestScene::pictures_data() {
+  QTest::addColumn<int>("fruitKind");
+  QTest::addColumn<int>("mode");
+  QTest::addColumn<int>("firstPicture");   // 0 template, k set A
+  QTest::addColumn<int>("secondPicture");  // 0 template, k set A, -k set B
+
+  QTest::newRow("sum before any change") << 0 << 0 << 0 << 0;
+  QTest::newRow("brace before any change") << 0 << 1 << 0 << 0;
+  QTest::newRow("sum with corn") << 1 << 0 << 1 << 1;
+  QTest::newRow("brace with banana") << 2 << 1 << 0 << -2;
+  QTest::newRow("brace with cucumber") << 4 << 1 << 0 << -4;
+  QTest::newRow("sum with carrot") << 3 << 0 << 3 << 3;
+}
+
+void TestScene::pictures() {
+  QFETCH(int, fruitKind);
+  QFETCH(int, mode);
+  QFETCH(int, firstPicture);
+  QFETCH(int, secondPicture);
+
+  auto expected = [](int picture) {
+    const std::string_view bytes = picture == 0  ? TemplatePicture()
+                                   : picture > 0 ? PictureSetA(picture)
+                                                 : PictureSetB(-picture);
+    return *DecodePicture(bytes);
+  };
+  auto shown = [](ControlRef copy) { return static_cast<PictureBox*>(Widget(copy))->Picture(); };
+
+  drillState.fruitKind = fruitKind;
+  ShowQuestion(10, mode, 2, 3);
+  for (ControlRef copy : Copies(drillState.firstCopies, 2))
+    QCOMPARE(shown(copy), expected(firstPicture));
+  for (ControlRef copy : Copies(drillState.secondCopies, 3))
+    QCOMPARE(shown(copy), expected(secondPicture));
+}
+
+QTEST_MAIN(TestScene)
+#include "tst_scene.moc"
