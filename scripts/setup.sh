@@ -12,7 +12,8 @@ packages=(
   valgrind
 )
 if [[ ${TAVRIN_RENDER:-0} == 1 ]]; then
-  packages+=(imagemagick librsvg2-bin fonts-noto-color-emoji)
+  # scripts/render-assets.sh: SVG rendering, raster conversion, lettering to outlines.
+  packages+=(imagemagick librsvg2-bin python3 python3-fonttools fonts-arphic-ukai)
 fi
 
 missing=()
