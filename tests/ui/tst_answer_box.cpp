@@ -1,0 +1,206 @@
+#include "ui/answer_text.h"
+#include "ui/form.h"
+#include "ui/toolkit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodQueryEvent>
+#include <QLineEdit>
+#include <QTest>
+
+#include <string>
+
+namespace {
+
+constexpr WindowId kWindow = static_cast<WindowId>(9);
+constexpr std::int32_t kW = 9;
+enum : std::int32_t { kBox = 41, kJudge };
+constexpr ControlRef kBoxRef{kW, kBox};
+
+std::string textAtClick;
+void OnJudge(const EventArgs&) {
+  textAtClick = GetText(kBoxRef, Property::kCaption);
+}
+
+constexpr PlaceRow kPlaces[] = {
+    {kBox, "box", ControlKind::kAnswerBox, 0, 10, 10, 72, 63, 1, true, true},
+    {kJudge, "judge", ControlKind::kButton, 0, 100, 10, 80, 64, 2, true, true},
+};
+constexpr LookRow kLooks[] = {
+    {kBox, "", {56, 400, false}, kBlack, kWhite, HAlign::kCenter, VAlign::kCenter, true},
+    {kJudge, "判断", {35, 400, false}, kSystem, kSystem, HAlign::kCenter, VAlign::kCenter},
+};
+constexpr EventRow kEvents[] = {{kJudge, Event::kClicked, OnJudge}};
+constexpr Form kForm{{kWindow, "box", 200, 90, kFace, false}, kPlaces, kLooks, {}, {}, kEvents};
+
+QWidget* Window() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->objectName() == "window9") return widget;
+  }
+  return nullptr;
+}
+QLineEdit* Box() {
+  return Window()->findChild<QLineEdit*>("box");
+}
+
+// Types like a keyboard, also characters QTest::keyClicks cannot send.
+void Type(const QString& text) {
+  for (const QChar c : text) {
+    const Qt::Key key = c.unicode() < 0x80 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
+    QTest::sendKeyEvent(QTest::Click, Box(), key, QString(c), Qt::NoModifier);
+  }
+}
+
+void ClickJudge() {
+  QWidget* judge = Window()->findChild<QWidget*>("judge");
+  QTest::mouseClick(Window()->windowHandle(), Qt::LeftButton, {},
+                    judge->mapTo(Window(), judge->rect().center()));
+}
+
+}  // namespace
+
+class AnswerBoxTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void normalisation_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("normalized");
+    QTest::newRow("leading zero") << "07"
+                                  << "7";
+    QTest::newRow("trailing minus") << "5-"
+                                    << "5";
+    QTest::newRow("zero") << "0"
+                          << "";
+    QTest::newRow("double zero") << "00"
+                                 << "";
+    QTest::newRow("lone minus") << "-"
+                                << "";
+    QTest::newRow("minus zero") << "-0"
+                                << "";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("negative") << "-12"
+                              << "-12";
+    QTest::newRow("plus sign") << "+5"
+                               << "5";
+    QTest::newRow("letters") << "ab"
+                             << "";
+    QTest::newRow("digits then letters") << "3x"
+                                         << "3";
+    QTest::newRow("leading blank is no digit") << " 5"
+                                               << "";
+    QTest::newRow("above 32 bits") << "2147483648"
+                                   << "2147483647";
+    QTest::newRow("below 32 bits") << "-2147483649"
+                                   << "-2147483648";
+    QTest::newRow("past 64 bits") << "99999999999999999999999"
+                                  << "2147483647";
+    QTest::newRow("past 64 bits negative") << "-99999999999999999999999"
+                                           << "-2147483648";
+  }
+  void normalisation() {
+    QFETCH(QString, text);
+    QFETCH(QString, normalized);
+    QCOMPARE(QString::fromStdString(NormalizedAnswerText(text.toStdString())), normalized);
+  }
+
+  void init() {
+    textAtClick.clear();
+    LoadWindow(kForm);
+    QVERIFY(QTest::qWaitForWindowActive(Window()));
+    QCOMPARE(QApplication::focusWidget(), Box());
+  }
+
+  void cleanup() {
+    if (IsWindowLoaded(kWindow)) DestroyControl({kW, kW});
+    QTest::qWait(0);
+  }
+
+  void typingKeepsDigitsAndMinus_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter between digits") << "1a2"
+                                           << "12";
+    QTest::newRow("third character") << "123"
+                                     << "12";
+    QTest::newRow("minus") << "-5"
+                           << "-5";
+    QTest::newRow("full stop") << ".3"
+                               << "3";
+    QTest::newRow("space") << "4 "
+                           << "4";
+    QTest::newRow("full-width digit") << "１2"
+                                      << "2";
+    QTest::newRow("only letters") << "ab"
+                                  << "";
+  }
+  void typingKeepsDigitsAndMinus() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    Type(typed);
+    QCOMPARE(Box()->text(), shown);
+  }
+
+  void editingKeysStillWork() {
+    QTest::keyClicks(Box(), "12");
+    QTest::keyClick(Box(), Qt::Key_Backspace);
+    QCOMPARE(Box()->text(), "1");
+    QTest::keyClick(Box(), Qt::Key_Home);
+    QTest::keyClick(Box(), Qt::Key_Delete);
+    QCOMPARE(Box()->text(), "");
+  }
+
+  void pasteIsOnlyCutToLength() {
+    QApplication::clipboard()->setText("a1b2");
+    QTest::keyClick(Box(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Box()->text(), "a1");
+  }
+
+  void focusLossNormalisesBeforeTheClick_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("afterwards");
+    QTest::newRow("07") << "07"
+                        << "7";
+    QTest::newRow("5-") << "5-"
+                        << "5";
+    QTest::newRow("0") << "0"
+                       << "";
+    QTest::newRow("00") << "00"
+                        << "";
+    QTest::newRow("-") << "-"
+                       << "";
+    QTest::newRow("-0") << "-0"
+                        << "";
+    QTest::newRow("pasted letters") << "a1"
+                                    << "";
+    QTest::newRow("already normal") << "-9"
+                                    << "-9";
+  }
+  void focusLossNormalisesBeforeTheClick() {
+    QFETCH(QString, text);
+    QFETCH(QString, afterwards);
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(Box(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Box()->text(), text);
+    ClickJudge();
+    QCOMPARE(Box()->text(), afterwards);
+    QCOMPARE(QString::fromStdString(textAtClick), afterwards);
+  }
+
+  void enterKeepsTheTextAsTyped() {
+    QTest::keyClicks(Box(), "07");
+    QTest::keyClick(Box(), Qt::Key_Return);
+    QCOMPARE(Box()->text(), "07");
+    QCOMPARE(QApplication::focusWidget(), Box());
+  }
+
+  void inputMethodIsOff() {
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QApplication::sendEvent(Box(), &query);
+    QVERIFY(!query.value(Qt::ImEnabled).toBool());
+  }
+};
+
+QTEST_MAIN(AnswerBoxTest)
+#include "tst_answer_box.moc"

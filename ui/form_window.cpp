@@ -1,0 +1,80 @@
+#include "ui/form_window.h"
+
+#include "ui/key_codes.h"
+#include "ui/window_registry.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+
+namespace {
+
+bool IsPlainEscape(const QKeyEvent& key) {
+  constexpr Qt::KeyboardModifiers kBlocking =
+      Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+  return key.key() == Qt::Key_Escape && (key.modifiers() & kBlocking) == 0;
+}
+
+}  // namespace
+
+FormWindow::FormWindow(LoadedWindow& record) : record_(&record) {
+  installEventFilter(this);
+}
+
+void FormWindow::Adopt(QWidget* control, std::int32_t id, ControlKind kind) {
+  control->installEventFilter(this);
+  if (kind == ControlKind::kButton) {
+    connect(static_cast<QAbstractButton*>(control), &QAbstractButton::clicked, this,
+            [this, id] { Raise(id, Event::kClicked); });
+  } else if (kind == ControlKind::kCombo) {
+    connect(static_cast<QComboBox*>(control), &QComboBox::activated, this,
+            [this, id] { Raise(id, Event::kListItemSelected); });
+  }
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+  // Closing is never vetoed.
+  event->accept();
+  if (record_ != nullptr) UnloadWindow(*record_);
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (record_ == nullptr) return false;
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      const auto& key = *static_cast<QKeyEvent*>(event);
+      const QPointer<FormWindow> self(this);
+      if (const int code = VirtualKeyCode(key))
+        Raise(ControlIdOf(watched), Event::kKeyPressed, code);
+      // A handler that closed the window leaves nothing to process the key.
+      if (self.isNull() || record_ == nullptr) return true;
+      if (IsPlainEscape(key)) {
+        close();
+        return true;
+      }
+      return false;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      // The second press of a double click is a press as well.
+      if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        Raise(ControlIdOf(watched), Event::kLeftButtonPressed);
+      }
+      return false;
+    default:
+      return false;
+  }
+}
+
+void FormWindow::Raise(std::int32_t control, Event event, int keyCode) {
+  if (record_ != nullptr && control != 0) RaiseEvent(*record_, control, event, keyCode);
+}
+
+std::int32_t FormWindow::ControlIdOf(const QObject* watched) const {
+  if (watched == this) return record_->id;
+  const ControlEntry* entry = FindControl(*record_, watched);
+  return entry != nullptr ? entry->id : 0;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QComboBox>
+
+#include <cstdint>
+
+// A drop-down list whose items carry an integer value each. Its list reaches
+// at least kDropDownReach pixels below the combo's top and scrolls beyond that;
+// each row is one pixel taller than the font's line height.
+class ListCombo : public QComboBox {
+ public:
+  static constexpr int kDropDownReach = 160;
+
+  explicit ListCombo(QWidget* parent);
+
+  void AddItem(const QString& text, std::int32_t value);
+  std::int32_t ItemValue(int index) const;
+
+ protected:
+  void showPopup() override;
+};

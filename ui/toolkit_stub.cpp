@@ -1,5 +1,0 @@
-#include "ui/toolkit.h"
-
-#include <cstdlib>
-
-[[noreturn]] void RuntimeError(RuntimeErrorCode, std::string_view) { std::abort(); }
