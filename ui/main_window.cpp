@@ -1,6 +1,32 @@
 #include "ui/main_window.h"
 
-void MainCreated(const EventArgs&) {}
-void MainWillBeDestroyed(const EventArgs&) {}
-void BannerPressed(const EventArgs&) {}
-void AboutClicked(const EventArgs&) {}
+#include "assets/maker.h"
+#include "drill/random.h"
+#include "drill/scene.h"
+#include "ui/about_window.h"
+#include "ui/toolkit.h"
+
+void MainCreated(const EventArgs&) {
+  SeedRandom(TickCount());
+  SetText(Ref(MainControl::kWindow), Property::kCaption, "TavrinV2.0");
+  SetText(Ref(MainControl::编辑框_数和), Property::kCaption, "");
+  SetFocus(Ref(MainControl::编辑框_数和));
+  SetNumber(Ref(MainControl::图片框_数1图1), Property::kVisible, 0);
+  SetNumber(Ref(MainControl::图片框_数1图2), Property::kVisible, 0);
+  NextQuestion();
+}
+
+void MainWillBeDestroyed(const EventArgs&) {
+  ShellOpen(kMakerAddress);
+}
+
+void BannerPressed(const EventArgs&) {
+  ShellOpen(kMakerAddress);
+}
+
+void AboutClicked(const EventArgs&) {
+  OpenAboutWindow();
+  // The About window runs its own loop; the main window may have been closed meanwhile,
+  // and focusing a control of a window that is gone would be a fatal error.
+  if (IsWindowLoaded(WindowId::kMain)) SetFocus(Ref(MainControl::编辑框_数和));
+}

@@ -1,0 +1,46 @@
+#include "app/startup.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+[[noreturn]] void StartupFailed(const QByteArray& reason) {
+  std::fprintf(stderr,
+               "tavrin: 载入启动窗口失败: %s; run it under a virtual display: xvfb-run -a tavrin\n",
+               reason.constData());
+  std::fflush(stderr);
+  std::_Exit(-1);
+}
+
+// Qt reports a display it cannot open as a fatal message and then aborts.
+void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context,
+                           const QString& message) {
+  if (type == QtFatalMsg) {
+    StartupFailed("cannot open the display (DISPLAY=" + qgetenv("DISPLAY") + ")");
+  }
+  previousHandler(type, context, message);
+}
+
+}  // namespace
+
+void ExpectDisplay() {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    StartupFailed("no display (DISPLAY is not set)");
+  }
+  previousHandler = qInstallMessageHandler(StartupMessageHandler);
+}
+
+void DescribeApplication() {
+  qInstallMessageHandler(previousHandler);
+  QApplication::setApplicationName("tavrin");
+  QApplication::setApplicationVersion(TAVRIN_VERSION);
+  QApplication::setDesktopFileName("org.example.tavrin");
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+// Before the application object: without a display to open, says so on stderr and
+// ends the program with -1 instead of letting Qt abort with a trace of its own.
+void ExpectDisplay();
+
+// After the application object: the display is open; names the application.
+void DescribeApplication();
