@@ -5,6 +5,7 @@
 #include "drill/random.h"
 #include "drill/rules.h"
 #include "drill/scene.h"
+#include "drill/spoken.h"
 #include "drill/state.h"
 #include "ui/toolkit.h"
 
@@ -39,11 +40,13 @@ void CheckAnswer() {
 
   const bool right = Judge(drillState, GetText(kAnswerBox, Property::kCaption));
   SetPicture(kMark, right ? MarkRight() : MarkWrong());
+  SetAccessibleName(kMark, SpokenMark(right));
   Wait(kMarkMilliseconds);
   // The window may have been closed while the mark was showing.
   if (!IsWindowLoaded(WindowId::kMain)) return;
 
   SetPicture(kMark, EmptyPicture());
+  SetAccessibleName(kMark, "");
   SetText(kAnswerBox, Property::kCaption, "");
   SetFocus(kAnswerBox);
   if (right) {

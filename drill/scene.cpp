@@ -3,6 +3,7 @@
 #include "assets/pictures.h"
 #include "drill/convert.h"
 #include "drill/rules.h"
+#include "drill/spoken.h"
 #include "drill/state.h"
 #include "ui/toolkit.h"
 
@@ -22,6 +23,7 @@ constexpr ControlRef kSecondTemplate = Ref(MainControl::图片框_数1图2);
 constexpr ControlRef kCover = Ref(MainControl::标签_遮住数1图片);
 constexpr ControlRef kBrace = Ref(MainControl::图片框_大括号);
 constexpr ControlRef kTotal = Ref(MainControl::标签_总数);
+constexpr ControlRef kAnswerBox = Ref(MainControl::编辑框_数和);
 
 bool HasFruitKind() {
   return drillState.fruitKind >= 1 && drillState.fruitKind <= 4;
@@ -105,4 +107,6 @@ void BuildScene() {
   SetNumber(
       kTotal, Property::kLeft,
       (GetNumber(kBrace, Property::kWidth) - GetNumber(kTotal, Property::kWidth)) / 2.0 + kInset);
+  // The answer box always has the focus, so it carries the question.
+  SetAccessibleDescription(kAnswerBox, SpokenQuestion(drillState));
 }

@@ -75,6 +75,8 @@ Label::Label(bool transparent, QWidget* parent)
 void Label::SetCaption(const QString& caption) {
   if (caption == caption_) return;
   caption_ = caption;
+  // Screen readers read a label by its caption, as they would a QLabel.
+  setAccessibleName(caption.trimmed());
   update();
 }
 

@@ -40,6 +40,11 @@ void SetFocus(ControlRef ref);
 
 bool IsWindowLoaded(WindowId window);
 
+// What a screen reader says of a control; nothing on screen changes. A
+// label's name is its caption.
+void SetAccessibleName(ControlRef ref, std::string_view name);
+void SetAccessibleDescription(ControlRef ref, std::string_view description);
+
 // Returns after `milliseconds`, dispatching every event meanwhile.
 void Wait(int milliseconds);
 

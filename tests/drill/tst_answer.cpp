@@ -81,9 +81,15 @@ void TestAnswer::enterOnEmptyBoxCountsAnError() {
   ShowQuestion(10, 0, 2, 3);
   const Question before = Current();
   QImage shown;
-  DuringTheMark([&] { shown = Mark(); });
+  QString spoken;
+  DuringTheMark([&] {
+    shown = Mark();
+    spoken = Widget(kMark)->accessibleName();
+  });
   PressEnter();
   QCOMPARE(shown, *DecodePicture(MarkWrong()));
+  QVERIFY(spoken.startsWith("错"));
+  QCOMPARE(Widget(kMark)->accessibleName(), "");
   QVERIFY(Mark().isNull());
   QCOMPARE(Caption(kErrors), "1");
   QCOMPARE(Caption(kSolved), "0");

@@ -3,6 +3,7 @@
 #include "assets/pictures.h"
 #include "ui/picture_box.h"
 
+#include <QAccessible>
 #include <QTest>
 
 #include <vector>
@@ -24,6 +25,8 @@ class TestScene : public QObject {
   void longRunKeepsOnlyTheCurrentCopies();
   void pictures_data();
   void pictures();
+  void screenReaderHearsTheGroups_data();
+  void screenReaderHearsTheGroups();
 };
 
 namespace {
@@ -182,6 +185,37 @@ void TestScene::pictures() {
     QCOMPARE(shown(copy), expected(firstPicture));
   for (ControlRef copy : Copies(drillState.secondCopies, 3))
     QCOMPARE(shown(copy), expected(secondPicture));
+}
+
+void TestScene::screenReaderHearsTheGroups_data() {
+  QTest::addColumn<int>("mode");
+  QTest::addColumn<int>("a");
+  QTest::addColumn<int>("b");
+  QTest::addColumn<QStringList>("heard");
+  QTest::addColumn<QStringList>("notHeard");
+
+  QTest::newRow("sum") << 0 << 2 << 3 << QStringList{"第一组2个", "第二组3个", "一共几个"}
+                       << QStringList{"未知"};
+  QTest::newRow("brace") << 1 << 3 << 4 << QStringList{"未知数量", "第二组4个", "一共7个"}
+                         << QStringList{"第一组3个"};
+}
+
+void TestScene::screenReaderHearsTheGroups() {
+  QFETCH(int, mode);
+  QFETCH(int, a);
+  QFETCH(int, b);
+  QFETCH(QStringList, heard);
+  QFETCH(QStringList, notHeard);
+  ShowQuestion(10, mode, a, b);
+  QAccessibleInterface* box =
+      QAccessible::queryAccessibleInterface(Widget(Ref(MainControl::编辑框_数和)));
+  QVERIFY(box != nullptr);
+  const QString spoken = box->text(QAccessible::Description);
+  for (const QString& words : heard) QVERIFY2(spoken.contains(words), qPrintable(spoken));
+  // The covered group's size is the answer: it must not be read out.
+  for (const QString& words : notHeard) QVERIFY2(!spoken.contains(words), qPrintable(spoken));
+  QAccessibleInterface* cover = QAccessible::queryAccessibleInterface(Widget(kCover));
+  QCOMPARE(cover->text(QAccessible::Name), "？");
 }
 
 QTEST_MAIN(TestScene)

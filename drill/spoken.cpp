@@ -1,0 +1,36 @@
+#include "drill/spoken.h"
+
+#include "drill/convert.h"
+
+namespace {
+
+// The template shows a cucumber until the fruit is first changed.
+const char* FruitName(std::int32_t kind) {
+  switch (kind) {
+    case 1:
+      return "玉米";
+    case 2:
+      return "香蕉";
+    case 3:
+      return "胡萝卜";
+    default:
+      return "黄瓜";
+  }
+}
+
+}  // namespace
+
+std::string SpokenQuestion(const DrillState& state) {
+  const std::string a = NumberText(state.firstCount);
+  const std::string b = NumberText(state.secondCount);
+  const std::string total = NumberText(state.firstCount + state.secondCount);
+  const std::string fruit = FruitName(state.fruitKind);
+  if (state.questionMode == 0)
+    return "加法题：第一组" + a + "个" + fruit + "，第二组" + b + "个" + fruit + "，一共几个？";
+  return "拆分题：第一组被“？”盖住，是未知数量；第二组" + b + "个" + fruit + "；两组一共" + total +
+         "个。“？”是几？";
+}
+
+std::string SpokenMark(bool right) {
+  return right ? "正确" : "错了，再试一次";
+}

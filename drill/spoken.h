@@ -1,0 +1,12 @@
+#pragma once
+
+#include "drill/state.h"
+
+#include <string>
+
+// The current question as a screen reader says it: the size of each visible
+// group, and the covered group as an unknown amount.
+std::string SpokenQuestion(const DrillState& state);
+
+// The judgement mark as a screen reader says it.
+std::string SpokenMark(bool right);
