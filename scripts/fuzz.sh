@@ -18,7 +18,7 @@ for target in text_to_integer answer_text; do
     tail -40 "$log"
     status=1
   fi
-  grep -E "^stat::number_of_executed_runs" "$log" || true
+  grep -E "^stat::number_of_executed_units" "$log" || true
   rm -rf "$work"
 done
 exit $status
