@@ -1,6 +1,7 @@
 #include "ui/form.h"
 
 #include "assets/pictures.h"
+#include "ui/centring.h"
 #include "ui/control_factory.h"
 #include "ui/form_rows.h"
 #include "ui/form_window.h"
@@ -48,25 +49,10 @@ QString WindowName(WindowId id) {
 // program tells them before this one is shown.
 QMargins KnownFrameMargins() {
   for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (dynamic_cast<FormWindow*>(widget) == nullptr || !widget->isVisible()) continue;
-    const QRect frame = widget->frameGeometry();
-    const QRect client = widget->geometry();
-    return {client.left() - frame.left(), client.top() - frame.top(),
-            frame.right() - client.right(), frame.bottom() - client.bottom()};
+    if (dynamic_cast<FormWindow*>(widget) != nullptr && widget->isVisible())
+      return FrameMargins(*widget);
   }
   return {};
-}
-
-void CentreOnPrimaryScreen(QWidget& window) {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) return;
-  const QRect area = screen->geometry();
-  const QMargins frame = KnownFrameMargins();
-  const int outerWidth = window.width() + frame.left() + frame.right();
-  const int outerHeight = window.height() + frame.top() + frame.bottom();
-  // A window's position is that of its frame.
-  window.move(area.left() + (area.width() - outerWidth) / 2,
-              area.top() + (area.height() - outerHeight) / 2);
 }
 
 FormWindow* CreateWindowWidget(LoadedWindow& record) {
@@ -147,7 +133,7 @@ LoadedWindow* Load(const Form& form) {
   RaiseEvent(record, id, Event::kCreated);
   LoadedWindow* loaded = FindLoadedWindow(id);
   if (loaded == nullptr || loaded->widget != widget) return nullptr;
-  CentreOnPrimaryScreen(*loaded->widget);
+  loaded->widget->CentreUntilFramed(KnownFrameMargins());
   return loaded;
 }
 
@@ -161,8 +147,9 @@ void Activate(QWidget& window) {
 #endif
 }
 
-void Present(QWidget& window) {
+void Present(FormWindow& window) {
   window.show();
+  window.CentreIfFramed();
   Activate(window);
 }
 

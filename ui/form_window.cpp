@@ -1,5 +1,6 @@
 #include "ui/form_window.h"
 
+#include "ui/centring.h"
 #include "ui/key_codes.h"
 #include "ui/window_registry.h"
 
@@ -33,6 +34,27 @@ void FormWindow::Adopt(QWidget* control, std::int32_t id, ControlKind kind) {
     connect(static_cast<QComboBox*>(control), &QComboBox::activated, this,
             [this, id] { Raise(id, Event::kListItemSelected); });
   }
+}
+
+void FormWindow::CentreUntilFramed(const QMargins& guessedFrame) {
+  guessedFrame_ = guessedFrame;
+  awaitingFrame_ = true;
+  CentreOnPrimaryScreen(*this, guessedFrame);
+}
+
+// A window manager adds its frame after the window is mapped and moves the
+// window for it; that first move tells the frame to centre by.
+void FormWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  CentreIfFramed();
+}
+
+void FormWindow::CentreIfFramed() {
+  if (!awaitingFrame_ || !isVisible()) return;
+  const QMargins frame = FrameMargins(*this);
+  if (frame == guessedFrame_) return;
+  awaitingFrame_ = false;
+  CentreOnPrimaryScreen(*this, frame);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -4,6 +4,7 @@
 #include "drill/random.h"
 #include "drill/scene.h"
 #include "ui/about_window.h"
+#include "ui/main_spoken_names.h"
 #include "ui/toolkit.h"
 
 void MainCreated(const EventArgs&) {
@@ -13,6 +14,7 @@ void MainCreated(const EventArgs&) {
   SetFocus(Ref(MainControl::编辑框_数和));
   SetNumber(Ref(MainControl::图片框_数1图1), Property::kVisible, 0);
   SetNumber(Ref(MainControl::图片框_数1图2), Property::kVisible, 0);
+  NameMainControlsForScreenReaders();
   NextQuestion();
 }
 

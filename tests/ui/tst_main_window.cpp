@@ -476,9 +476,6 @@ void TestMainWindow::windowAfterStartUp() {
 
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   const QRect frame = window_->frameGeometry();
-  if (frame != window_->geometry()) {
-    QEXPECT_FAIL("", "a window is centred by its client area while its frame is unknown", Continue);
-  }
   QCOMPARE(frame.topLeft(), QPoint(screen.left() + (screen.width() - frame.width()) / 2,
                                    screen.top() + (screen.height() - frame.height()) / 2));
 
