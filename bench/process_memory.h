@@ -1,0 +1,12 @@
+#pragma once
+
+#include <sys/types.h>
+
+// Resident set of a process as the kernel counts it, in KiB; 0 where unknown.
+struct ProcessMemory {
+  long residentKib = 0;
+  long peakResidentKib = 0;  // the high-water mark since the process started
+};
+
+// pid 0 reads the calling process.
+ProcessMemory ReadProcessMemory(pid_t pid = 0);
