@@ -1,10 +1,11 @@
 # make run   - install what is missing, build, start the program
 # make test  - install what is missing, build, run the whole test suite
+# make bench - speed and memory figures against a bare Qt window
 BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
 
-.PHONY: all setup configure build run test clean
+.PHONY: all setup configure build run test bench clean
 
 all: build
 
@@ -22,6 +23,9 @@ run: build
 
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure
+
+bench: setup
+	@bench/run.sh
 
 clean:
 	rm -rf $(BUILD)
