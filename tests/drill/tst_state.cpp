@@ -1,0 +1,71 @@
+#include "drill/state.h"
+#include "ui/toolkit.h"
+
+#include <QTest>
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+struct FatalError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+}  // namespace
+
+class TestState : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void slotsStartZeroed();
+  void slotIndexOutside_data();
+  void slotIndexOutside();
+  void releasedSlotsAreGone();
+};
+
+void TestState::initTestCase() {
+  SetRuntimeErrorHook(
+      [](RuntimeErrorCode, std::string_view text) { throw FatalError(std::string(text)); });
+}
+
+void TestState::slotsStartZeroed() {
+  AllocateCopySlots();
+  for (std::int32_t i = 1; i <= kCopySlots; ++i) {
+    QCOMPARE(Slot(drillState.firstCopies, i), ControlRef{});
+    QCOMPARE(Slot(drillState.secondCopies, i), ControlRef{});
+  }
+}
+
+void TestState::slotIndexOutside_data() {
+  QTest::addColumn<int>("index");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("zero") << 0 << "数组成员引用下标必须大于等于1";
+  QTest::newRow("negative") << -5 << "数组成员引用下标必须大于等于1";
+  QTest::newRow("one past the end") << 20 << "数组成员引用下标超出定义范围";
+}
+
+void TestState::slotIndexOutside() {
+  QFETCH(int, index);
+  QFETCH(QString, message);
+  AllocateCopySlots();
+  try {
+    Slot(drillState.secondCopies, index);
+    QFAIL("an index outside 1..19 was accepted");
+  } catch (const FatalError& error) {
+    const QString text = QString::fromUtf8(error.what());
+    QVERIFY2(text.startsWith("运行时出错!"), qPrintable(text));
+    QVERIFY2(text.endsWith("错误信息：" + message), qPrintable(text));
+  }
+}
+
+void TestState::releasedSlotsAreGone() {
+  AllocateCopySlots();
+  ReleaseCopySlots();
+  QVERIFY(drillState.firstCopies.empty());
+  QVERIFY_THROWS_EXCEPTION(FatalError, Slot(drillState.firstCopies, 1));
+}
+
+QTEST_APPLESS_MAIN(TestState)
+#include "tst_state.moc"
