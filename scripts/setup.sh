@@ -10,6 +10,8 @@ packages=(
   xvfb xauth xdotool x11-utils
   clang clang-format libclang-rt-14-dev
   valgrind
+  desktop-file-utils appstream dpkg-dev file
+  libxcb1-dev
 )
 if [[ ${TAVRIN_RENDER:-0} == 1 ]]; then
   # scripts/render-assets.sh: SVG rendering, raster conversion, lettering to outlines.
