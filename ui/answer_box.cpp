@@ -27,6 +27,22 @@ bool IsShortcut(const QKeyEvent& event) {
   return control && !altGr;
 }
 
+// The text without halves of characters: the length limit counts UTF-16
+// units, so a paste can be cut inside a character beyond the basic plane.
+QString WholeCharacters(const QString& text) {
+  QString whole;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+      whole += c;
+      whole += text[++i];
+    } else if (!c.isSurrogate()) {
+      whole += c;
+    }
+  }
+  return whole;
+}
+
 }  // namespace
 
 AnswerBox::AnswerBox(QWidget* parent) : QLineEdit(parent) {
@@ -37,6 +53,9 @@ AnswerBox::AnswerBox(QWidget* parent) : QLineEdit(parent) {
   setAttribute(Qt::WA_InputMethodEnabled, false);
   focusedPalette_ = palette();
   ShowSelection(false);
+  connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+    if (!QStringView(text).isValidUtf16()) setText(WholeCharacters(text));
+  });
 }
 
 // The platform asks the focused object whether to run an input method; a line

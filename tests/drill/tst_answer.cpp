@@ -3,6 +3,7 @@
 #include "assets/pictures.h"
 #include "ui/picture_box.h"
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -28,6 +29,9 @@ class TestAnswer : public QObject {
   void secondJudgementDuringTheMarkIsIgnored_data();
   void secondJudgementDuringTheMarkIsIgnored();
   void resetDuringTheMark();
+  void changeOfFruitDuringTheMark();
+  void pastedText_data();
+  void pastedText();
   void aboutDuringTheMarkKeepsItShowing();
   void closingDuringTheMarkEndsCleanly();
 };
@@ -226,6 +230,59 @@ void TestAnswer::resetDuringTheMark() {
   // The reset emptied the count; the wrong answer then counts from nothing.
   QCOMPARE(Caption(kErrors), "1");
   QCOMPARE(Caption(kSolved), "");
+}
+
+void TestAnswer::changeOfFruitDuringTheMark() {
+  ShowQuestion(10, 0, 2, 3);
+  Type("5");
+  DuringTheMark([] { Click(MainControl::按钮2); });
+  PressEnter();
+  QCOMPARE(drillState.fruitChangeCount, 1);
+  QVERIFY(drillState.fruitKind >= 1 && drillState.fruitKind <= 4);
+  QCOMPARE(Caption(kSolved), "1");
+  // The question drawn after the wait already shows the new fruit.
+  const std::string_view expected = drillState.questionMode == 0
+                                        ? PictureSetA(drillState.fruitKind)
+                                        : PictureSetB(drillState.fruitKind);
+  QCOMPARE(static_cast<PictureBox*>(Widget(Slot(drillState.secondCopies, 1)))->Picture(),
+           *DecodePicture(expected));
+}
+
+void TestAnswer::pastedText_data() {
+  QTest::addColumn<QString>("pasted");
+  QTest::addColumn<QString>("inBox");
+  QTest::addColumn<bool>("right");
+
+  QTest::newRow("full-width digits") << "１２"
+                                     << "１２" << true;
+  QTest::newRow("forty-one digits")
+      << "1234567890123456789012345678901234567890" + QString("1") << "12" << true;
+  QTest::newRow("emoji") << "😀"
+                         << "😀" << false;
+  QTest::newRow("digit then emoji") << "1😀"
+                                    << "1" << false;
+  QTest::newRow("emoji then digits") << "😀12"
+                                     << "😀" << false;
+  QTest::newRow("ideographic space then digit") << "\u3000"
+                                                   "9"
+                                                << "\u3000"
+                                                   "9"
+                                                << false;
+}
+
+// A paste is only cut to the box's two characters; what is judged is read by
+// the lenient answer rules.
+void TestAnswer::pastedText() {
+  QFETCH(QString, pasted);
+  QFETCH(QString, inBox);
+  QFETCH(bool, right);
+  ShowQuestion(20, 0, 5, 7);
+  QApplication::clipboard()->setText(pasted);
+  QTest::keyClick(Box(), Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(static_cast<QLineEdit*>(Box())->text(), inBox);
+  PressEnter();
+  QCOMPARE(Caption(kSolved), right ? "1" : "0");
+  QCOMPARE(Caption(kErrors), right ? "0" : "1");
 }
 
 void TestAnswer::aboutDuringTheMarkKeepsItShowing() {
