@@ -3,8 +3,11 @@
 #include "ui/form.h"
 
 #include <QColor>
+#include <QRect>
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 // A label: fills itself with its background (unless transparent), then draws
 // its caption on one line clipped to the label, or wrapped from the top.
@@ -20,10 +23,21 @@ class Label : public QWidget {
   void SetClientEdge(bool on);
   void SetWordWrap(bool on);
 
+  // Where caption characters [from, to) lie in a wrapped caption, in the
+  // label's coordinates, when they share one line the label shows.
+  struct TextSpan {
+    qreal left;
+    qreal right;
+    qreal baseline;
+  };
+  std::optional<TextSpan> WrappedSpan(qsizetype from, qsizetype to) const;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  QRect TextArea() const;
+
   bool transparent_;
   QString caption_;
   QColor text_;
