@@ -1,7 +1,10 @@
 #include "ui/list_combo.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QFontMetrics>
+#include <QProxyStyle>
+#include <QStyleOptionComplex>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -19,6 +22,26 @@ class RowDelegate : public QStyledItemDelegate {
   }
 };
 
+// The drop-down arrow's button leaves the selection field a few pixels short
+// of the widest item, "1～20分", at the form's 90-pixel width; a slimmer button
+// gives the field that room.
+class SlimArrowStyle : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                       const QWidget* widget) const override {
+    QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+    if (control != CC_ComboBox) return rect;
+    if (part == SC_ComboBoxEditField) rect.setRight(rect.right() + kNarrowing);
+    if (part == SC_ComboBoxArrow) rect.setLeft(rect.left() + kNarrowing);
+    return rect;
+  }
+
+ private:
+  static constexpr int kNarrowing = 4;
+};
+
 }  // namespace
 
 ListCombo::ListCombo(QWidget* parent) : QComboBox(parent) {
@@ -28,6 +51,9 @@ ListCombo::ListCombo(QWidget* parent) : QComboBox(parent) {
   // ignoring the visible row count; the list view is made after this.
   setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
   setItemDelegate(new RowDelegate(this));
+  auto* style = new SlimArrowStyle(QApplication::style()->name());
+  style->setParent(this);
+  setStyle(style);
   view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 

@@ -541,9 +541,6 @@ void TestMainWindow::captionsFitTheirControls() {
   QWidget* widget = Widget(control);
   QVERIFY(widget != nullptr);
   if (room == 0) room = TextRoom(widget);
-  QEXPECT_FAIL("widest range item",
-               "the drop-down arrow leaves the field a few pixels short of the widest item",
-               Continue);
   const QFontMetrics metrics(widget->font());
   const int needed =
       inkOnly ? metrics.tightBoundingRect(text).right() + 1 : metrics.horizontalAdvance(text);
