@@ -118,6 +118,12 @@ Target ResolveOrFail(ControlRef ref) {
   return {&window, control};
 }
 
+QWidget& WidgetOrFail(ControlRef ref) {
+  const Target target = ResolveOrFail(ref);
+  if (target.control != nullptr) return *target.control->widget;
+  return *target.window->widget;
+}
+
 std::int32_t NextCopyId() {
   return nextCopyId++;
 }

@@ -49,6 +49,8 @@ struct Target {
 };
 // A window that is not loaded, or a control it does not hold, is fatal.
 Target ResolveOrFail(ControlRef ref);
+// The widget a reference names: a control's, or the window's own.
+QWidget& WidgetOrFail(ControlRef ref);
 LoadedWindow& LoadedWindowOrFail(std::int32_t id);
 
 std::int32_t NextCopyId();

@@ -5,7 +5,6 @@
 #include "drill/scene.h"
 #include "drill/state.h"
 #include "ui/form.h"
-#include "ui/form_window.h"
 #include "ui/main_form.h"
 #include "ui/toolkit.h"
 #include "ui/window_registry.h"
@@ -34,9 +33,7 @@ inline void InstallHooks() {
 }
 
 inline QWidget* Widget(ControlRef ref) {
-  const Target target = ResolveOrFail(ref);
-  if (target.control) return target.control->widget;
-  return target.window->widget;
+  return &WidgetOrFail(ref);
 }
 
 inline QWidget* MainWidget() {
