@@ -1,7 +1,7 @@
-#include "app/startup.h"
 #include "drill/state.h"
-#include "ui/form.h"
-#include "ui/main_form.h"
+#include "startup.h"
+#include "toolkit/form.h"
+#include "windows/main_form.h"
 
 #include <QApplication>
 

@@ -1,4 +1,7 @@
-#include "app/startup.h"
+#include "startup.h"
+
+#include "assets/pictures.h"
+#include "toolkit/toolkit.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -43,4 +46,5 @@ void DescribeApplication() {
   QApplication::setApplicationName("tavrin");
   QApplication::setApplicationVersion(TAVRIN_VERSION);
   QApplication::setDesktopFileName("org.example.tavrin");
+  SetProgramIcon(ProgramIcon());
 }

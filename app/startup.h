@@ -4,5 +4,6 @@
 // ends the program with -1 instead of letting Qt abort with a trace of its own.
 void ExpectDisplay();
 
-// After the application object: the display is open; names the application.
+// After the application object: the display is open; names the application
+// and gives every window the program icon.
 void DescribeApplication();

@@ -1,8 +1,8 @@
-#include "bench/floor_window.h"
-#include "bench/resident_memory.h"
-#include "bench/scenario.h"
-#include "bench/timings.h"
-#include "bench/wait_probe.h"
+#include "floor_window.h"
+#include "resident_memory.h"
+#include "scenario.h"
+#include "timings.h"
+#include "wait_probe.h"
 
 #include <QApplication>
 #include <QSysInfo>
@@ -115,12 +115,13 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "tavrin_bench: a memory run failed; no figures\n");
     return 1;
   }
+  InstallWaitProbe();
   LoadMainWindow();
   FloorWindow& floor = ShowFloorWindow();
   const Timings timings = MeasureTimings(floor);
   if (WaitCalls() == 0) {
     std::fprintf(stderr,
-                 "tavrin_bench: the wait was not wrapped; the judgement figures are void\n");
+                 "tavrin_bench: the wait probe was not called; the judgement figures are void\n");
     return 1;
   }
   const LongRunFigures mainRun = RunMainQuestions(quick ? kQuickLongRun : kLongRun);

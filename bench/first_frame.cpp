@@ -1,5 +1,5 @@
-#include "bench/process_cpu.h"
-#include "bench/process_memory.h"
+#include "process_cpu.h"
+#include "process_memory.h"
 
 #include <xcb/xcb.h>
 #include <xcb/xcbext.h>

@@ -1,4 +1,4 @@
-#include "bench/floor_window.h"
+#include "floor_window.h"
 
 #include "assets/pictures.h"
 

@@ -3,10 +3,10 @@
 #include "drill/rules.h"
 #include "drill/scene.h"
 #include "drill/state.h"
-#include "ui/about_window.h"
-#include "ui/form.h"
-#include "ui/main_form.h"
-#include "ui/toolkit.h"
+#include "toolkit/form.h"
+#include "toolkit/toolkit.h"
+#include "windows/about_window.h"
+#include "windows/main_form.h"
 
 #include <QApplication>
 #include <QTimer>

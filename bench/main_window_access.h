@@ -1,8 +1,7 @@
 #pragma once
 
-#include "ui/form_window.h"
-#include "ui/ids.h"
-#include "ui/window_registry.h"
+#include "ids.h"
+#include "toolkit/inspect.h"
 
 #include <QWidget>
 
@@ -10,12 +9,12 @@
 
 // The loaded main window's Qt side, for painting and counting.
 inline QWidget* MainWidget() {
-  return ResolveOrFail(Ref(MainControl::kWindow)).window->widget;
+  return &WidgetOf(kMainWindow);
 }
 
 // Entries of the window's control list, which the tag lookup walks.
 inline std::size_t MainControlCount() {
-  return ResolveOrFail(Ref(MainControl::kWindow)).window->controls.size();
+  return static_cast<std::size_t>(ControlCount(WindowId::kMain));
 }
 
 inline int WidgetCount(const QWidget& window) {

@@ -1,4 +1,4 @@
-#include "bench/process_cpu.h"
+#include "process_cpu.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,8 +1,8 @@
-#include "bench/resident_memory.h"
+#include "resident_memory.h"
 
-#include "bench/floor_window.h"
-#include "bench/process_memory.h"
-#include "bench/scenario.h"
+#include "floor_window.h"
+#include "process_memory.h"
+#include "scenario.h"
 
 #include <QApplication>
 #include <QProcess>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bench/stats.h"
+#include "stats.h"
 
 // Peak resident memory of a fresh process that shows one of the two windows
 // offscreen: once the window has been painted, and again after 100 questions

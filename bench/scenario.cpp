@@ -1,14 +1,14 @@
-#include "bench/scenario.h"
+#include "scenario.h"
 
-#include "bench/floor_window.h"
-#include "bench/main_window_access.h"
 #include "drill/convert.h"
 #include "drill/rules.h"
 #include "drill/scene.h"
 #include "drill/state.h"
-#include "ui/form.h"
-#include "ui/main_form.h"
-#include "ui/toolkit.h"
+#include "floor_window.h"
+#include "main_window_access.h"
+#include "toolkit/form.h"
+#include "toolkit/toolkit.h"
+#include "windows/main_form.h"
 
 #include <QCoreApplication>
 

@@ -1,13 +1,14 @@
-#include "bench/timings.h"
+#include "timings.h"
 
-#include "bench/floor_window.h"
-#include "bench/main_window_access.h"
-#include "bench/process_memory.h"
-#include "bench/scenario.h"
-#include "bench/wait_probe.h"
 #include "drill/answer.h"
 #include "drill/convert.h"
 #include "drill/random.h"
+#include "floor_window.h"
+#include "main_window_access.h"
+#include "process_memory.h"
+#include "scenario.h"
+#include "toolkit/toolkit.h"
+#include "wait_probe.h"
 
 #include <QElapsedTimer>
 #include <QString>
@@ -121,7 +122,9 @@ double TimeRealWait() {
   for (int i = 0; i < kWaits; ++i) {
     QElapsedTimer clock;
     clock.start();
-    RealWait(1000);
+    RemoveWaitProbe();
+    Wait(1000);
+    InstallWaitProbe();
     waits.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
   }
   return ::Summarise(waits).median;

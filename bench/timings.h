@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bench/stats.h"
+#include "stats.h"
 
 #include <cstddef>
 

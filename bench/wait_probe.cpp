@@ -1,24 +1,31 @@
-#include "bench/wait_probe.h"
+#include "wait_probe.h"
 
+#include "toolkit/toolkit.h"
+
+#include <QCoreApplication>
 #include <QElapsedTimer>
-
-// The names the linker gives the wrapped `void Wait(int)`.
-extern "C" void __real__Z4Waiti(int milliseconds);
-extern "C" void __wrap__Z4Waiti(int milliseconds);
 
 namespace {
 
 std::int64_t nanoseconds = 0;
 int calls = 0;
 
-}  // namespace
-
-extern "C" void __wrap__Z4Waiti(int) {
+void ProbeWait(int) {
   QElapsedTimer clock;
   clock.start();
-  __real__Z4Waiti(0);
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
   nanoseconds += clock.nsecsElapsed();
   ++calls;
+}
+
+}  // namespace
+
+void InstallWaitProbe() {
+  SetWaitHook(ProbeWait);
+}
+
+void RemoveWaitProbe() {
+  SetWaitHook(nullptr);
 }
 
 std::int64_t NanosecondsInWait() {
@@ -27,8 +34,4 @@ std::int64_t NanosecondsInWait() {
 
 int WaitCalls() {
   return calls;
-}
-
-void RealWait(int milliseconds) {
-  __real__Z4Waiti(milliseconds);
 }

@@ -2,11 +2,10 @@
 
 #include <cstdint>
 
-// The benchmark is linked with the toolkit's Wait wrapped (ld --wrap): a wait
-// dispatches the pending events once and returns, and the time spent inside it
-// is added up, so that a judgement can be timed without its one-second pause.
+// While installed, the toolkit's wait dispatches the pending events once and
+// returns, and the time spent inside it is added up, so that a judgement can
+// be timed without its one-second pause.
+void InstallWaitProbe();
+void RemoveWaitProbe();
 std::int64_t NanosecondsInWait();
 int WaitCalls();
-
-// The toolkit's own Wait, pause included.
-void RealWait(int milliseconds);

@@ -7,18 +7,13 @@
 #include "drill/scene.h"
 #include "drill/spoken.h"
 #include "drill/state.h"
-#include "ui/toolkit.h"
+#include "ids.h"
+#include "toolkit/toolkit.h"
 
 namespace {
 
 constexpr int kMarkMilliseconds = 1000;
 constexpr int kEnterKey = 13;
-
-constexpr ControlRef kAnswerBox = Ref(MainControl::编辑框_数和);
-constexpr ControlRef kMark = Ref(MainControl::图片框_正误);
-constexpr ControlRef kSolvedLabel = Ref(MainControl::标签_出题数量);
-constexpr ControlRef kErrorLabel = Ref(MainControl::标签_错题数);
-constexpr ControlRef kCombo = Ref(MainControl::组合框_20以内范围);
 
 // Set while a mark is showing. The wait dispatches events, so Enter or the
 // judge button could otherwise judge the same answer again from inside it:
@@ -68,7 +63,7 @@ void ResetCounters() {
   drillState.solvedCount = 0;
   SetText(kSolvedLabel, Property::kCaption, "");
   SetText(kErrorLabel, Property::kCaption, "");
-  SetNumber(kCombo, Property::kDisabled, 0);
+  SetNumber(kRangeCombo, Property::kDisabled, 0);
 }
 
 // The click count is kept but not shown: the label beside "总题数：" is the

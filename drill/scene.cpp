@@ -5,7 +5,8 @@
 #include "drill/rules.h"
 #include "drill/spoken.h"
 #include "drill/state.h"
-#include "ui/toolkit.h"
+#include "ids.h"
+#include "toolkit/toolkit.h"
 
 #include <cmath>
 
@@ -16,14 +17,6 @@ constexpr double kRowStep = 30.0;
 constexpr double kPerRow = 19.0;
 constexpr double kGroupGap = 50.0;  // left of the first group's last copy to the second's first
 constexpr double kInset = 8.0;      // cover and brace both start at x = 8
-
-constexpr ControlRef kCombo = Ref(MainControl::组合框_20以内范围);
-constexpr ControlRef kFirstTemplate = Ref(MainControl::图片框_数1图1);
-constexpr ControlRef kSecondTemplate = Ref(MainControl::图片框_数1图2);
-constexpr ControlRef kCover = Ref(MainControl::标签_遮住数1图片);
-constexpr ControlRef kBrace = Ref(MainControl::图片框_大括号);
-constexpr ControlRef kTotal = Ref(MainControl::标签_总数);
-constexpr ControlRef kAnswerBox = Ref(MainControl::编辑框_数和);
 
 bool HasFruitKind() {
   return drillState.fruitKind >= 1 && drillState.fruitKind <= 4;
@@ -55,15 +48,6 @@ ControlRef PlaceCopy(std::vector<ControlRef>& copies, std::int32_t i, ControlRef
 
 double RightEdge(ControlRef ref) {
   return GetNumber(ref, Property::kLeft) + GetNumber(ref, Property::kWidth);
-}
-
-}  // namespace
-
-void NextQuestion() {
-  const auto index = static_cast<std::int32_t>(GetNumber(kCombo, Property::kSelection));
-  drillState.rangeMax = ComboItemValue(kCombo, index);
-  ClearScene();
-  BuildScene();
 }
 
 // Both groups tag their copies "1", "2", …; a lookup finds the second group's
@@ -109,4 +93,13 @@ void BuildScene() {
       (GetNumber(kBrace, Property::kWidth) - GetNumber(kTotal, Property::kWidth)) / 2.0 + kInset);
   // The answer box always has the focus, so it carries the question.
   SetAccessibleDescription(kAnswerBox, SpokenQuestion(drillState));
+}
+
+}  // namespace
+
+void NextQuestion() {
+  const auto index = static_cast<std::int32_t>(GetNumber(kRangeCombo, Property::kSelection));
+  drillState.rangeMax = ComboItemValue(kRangeCombo, index);
+  ClearScene();
+  BuildScene();
 }

@@ -1,6 +1,6 @@
 #include "drill/state.h"
 
-#include "ui/toolkit.h"
+#include "toolkit/toolkit.h"
 
 DrillState drillState;
 

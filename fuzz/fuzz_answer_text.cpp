@@ -1,6 +1,6 @@
 // Checks the answer box's normalisation against a model that reads the
 // leading integer exactly, however long, and clamps it to 32 bits.
-#include "ui/answer_text.h"
+#include "toolkit/answer_text.h"
 
 #include <cstddef>
 #include <cstdint>

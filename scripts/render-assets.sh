@@ -28,8 +28,9 @@ done
 [[ -f $sheet_font ]] || die "missing $sheet_font (fonts-noto-cjk)"
 
 # The banner shows the same address that the program opens.
-address=$(sed -n 's/^inline constexpr std::string_view kMakerAddress = "\(.*\)";$/\1/p' "$assets/maker.h")
-[[ -n $address ]] || die "no kMakerAddress line in assets/maker.h"
+# CMake owns it: `cmake --build build --target render-assets` passes it in.
+address=${TAVRIN_MAKER_ADDRESS:-}
+[[ -n $address ]] || die "no TAVRIN_MAKER_ADDRESS; run it as: cmake --build build --target render-assets"
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "toolkit/control_ref.h"
+
 #include <cstdint>
 
-// Ids of windows and of their designed controls. Ids are unique in the program:
-// windows are 1 and 2, the main window's controls 101.., the About window's 201..;
-// run-time copies get fresh ids from kFirstCopyId on, never reused.
+// Ids of the program's windows and of their designed controls. Ids are unique
+// in the program: windows are 1 and 2, the main window's controls 101.., the
+// About window's 201..; run-time copies get theirs from the toolkit.
 enum class WindowId : std::int32_t {
   kMain = 1,
   kAbout = 2,
@@ -46,31 +48,32 @@ enum class AboutControl : std::int32_t {
   标签1,
 };
 
-inline constexpr std::int32_t kFirstCopyId = 1000;
-
-// Control properties by number.
-enum class Property : std::int32_t {
-  kLeft = 0,
-  kTop = 1,
-  kWidth = 2,
-  kHeight = 3,
-  kTag = 4,
-  kVisible = 5,
-  kDisabled = 6,
-  kCaption = 8,  // a label's or window's caption, an edit box's text
-  kPicture = 10,
-  kSelection = 19,  // a combo box's selected index, 0-based
-};
-
-struct ControlRef {
-  std::int32_t window = 0;
-  std::int32_t control = 0;
-  friend constexpr bool operator==(ControlRef, ControlRef) = default;
-};
-
 constexpr ControlRef Ref(MainControl c) {
   return {static_cast<std::int32_t>(WindowId::kMain), static_cast<std::int32_t>(c)};
 }
 constexpr ControlRef Ref(AboutControl c) {
   return {static_cast<std::int32_t>(WindowId::kAbout), static_cast<std::int32_t>(c)};
 }
+
+// The short names the drill, the windows and the tests use for the controls
+// they reach by hand.
+inline constexpr ControlRef kMainWindow = Ref(MainControl::kWindow);
+inline constexpr ControlRef kAnswerBox = Ref(MainControl::编辑框_数和);
+inline constexpr ControlRef kJudgeButton = Ref(MainControl::按钮_判断);
+inline constexpr ControlRef kMark = Ref(MainControl::图片框_正误);
+inline constexpr ControlRef kSolvedLabel = Ref(MainControl::标签_出题数量);
+inline constexpr ControlRef kErrorLabel = Ref(MainControl::标签_错题数);
+inline constexpr ControlRef kRangeCombo = Ref(MainControl::组合框_20以内范围);
+inline constexpr ControlRef kFruitButton = Ref(MainControl::按钮2);
+inline constexpr ControlRef kResetButton = Ref(MainControl::按钮_归零);
+inline constexpr ControlRef kAboutButton = Ref(MainControl::按钮1);
+inline constexpr ControlRef kBanner = Ref(MainControl::图片框2);
+inline constexpr ControlRef kFirstTemplate = Ref(MainControl::图片框_数1图1);
+inline constexpr ControlRef kSecondTemplate = Ref(MainControl::图片框_数1图2);
+inline constexpr ControlRef kCover = Ref(MainControl::标签_遮住数1图片);
+inline constexpr ControlRef kBrace = Ref(MainControl::图片框_大括号);
+inline constexpr ControlRef kTotal = Ref(MainControl::标签_总数);
+inline constexpr ControlRef kAboutWindow = Ref(AboutControl::kWindow);
+inline constexpr ControlRef kAboutDescription = Ref(AboutControl::标签1);
+inline constexpr ControlRef kAboutAddress = Ref(AboutControl::透明标签1);
+inline constexpr ControlRef kAboutBanner = Ref(AboutControl::图片框2);

@@ -4,10 +4,11 @@
 #include "drill/rules.h"
 #include "drill/scene.h"
 #include "drill/state.h"
-#include "ui/form.h"
-#include "ui/main_form.h"
-#include "ui/toolkit.h"
-#include "ui/window_registry.h"
+#include "ids.h"
+#include "toolkit/form.h"
+#include "toolkit/inspect.h"
+#include "toolkit/toolkit.h"
+#include "windows/main_form.h"
 
 #include <QApplication>
 #include <QTest>
@@ -33,7 +34,7 @@ inline void InstallHooks() {
 }
 
 inline QWidget* Widget(ControlRef ref) {
-  return &WidgetOrFail(ref);
+  return &WidgetOf(ref);
 }
 
 inline QWidget* MainWidget() {

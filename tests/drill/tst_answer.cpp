@@ -1,7 +1,6 @@
 #include "drill_fixture.h"
 
 #include "assets/pictures.h"
-#include "ui/picture_box.h"
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -38,10 +37,10 @@ class TestAnswer : public QObject {
 
 namespace {
 
-constexpr ControlRef kAnswerBox = Ref(MainControl::编辑框_数和);
-constexpr ControlRef kMark = Ref(MainControl::图片框_正误);
-constexpr ControlRef kSolved = Ref(MainControl::标签_出题数量);
-constexpr ControlRef kErrors = Ref(MainControl::标签_错题数);
+QImage Decoded(std::string_view bytes) {
+  return QImage::fromData(
+      QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
 
 QWidget* Box() {
   return Widget(kAnswerBox);
@@ -50,7 +49,7 @@ QString Caption(ControlRef ref) {
   return QString::fromStdString(GetText(ref, Property::kCaption));
 }
 QImage Mark() {
-  return static_cast<PictureBox*>(Widget(kMark))->Picture();
+  return PictureOf(kMark);
 }
 
 void Type(const QString& text) {
@@ -91,12 +90,12 @@ void TestAnswer::enterOnEmptyBoxCountsAnError() {
     spoken = Widget(kMark)->accessibleName();
   });
   PressEnter();
-  QCOMPARE(shown, *DecodePicture(MarkWrong()));
+  QCOMPARE(shown, Decoded(MarkWrong()));
   QVERIFY(spoken.startsWith("错"));
   QCOMPARE(Widget(kMark)->accessibleName(), "");
   QVERIFY(Mark().isNull());
-  QCOMPARE(Caption(kErrors), "1");
-  QCOMPARE(Caption(kSolved), "0");
+  QCOMPARE(Caption(kErrorLabel), "1");
+  QCOMPARE(Caption(kSolvedLabel), "0");
   QVERIFY(Current() == before);
   QCOMPARE(Caption(kAnswerBox), "");
   QCOMPARE(QApplication::focusWidget(), Box());
@@ -113,11 +112,11 @@ void TestAnswer::rightAnswerShowsTheMarkThenTheNextQuestion() {
     boxDuringMark = Caption(kAnswerBox);
   });
   PressEnter();
-  QCOMPARE(shown, *DecodePicture(MarkRight()));
+  QCOMPARE(shown, Decoded(MarkRight()));
   QCOMPARE(boxDuringMark, "5");
   QVERIFY(Mark().isNull());
-  QCOMPARE(Caption(kSolved), "1");
-  QCOMPARE(Caption(kErrors), "0");
+  QCOMPARE(Caption(kSolvedLabel), "1");
+  QCOMPARE(Caption(kErrorLabel), "0");
   QVERIFY(!(Current() == before));  // fresh copies at least
   QCOMPARE(Caption(kAnswerBox), "");
   QCOMPARE(QApplication::focusWidget(), Box());
@@ -127,12 +126,12 @@ void TestAnswer::braceQuestionWantsTheHiddenGroup() {
   ShowQuestion(10, 1, 3, 4);
   Type("7");
   PressEnter();
-  QCOMPARE(Caption(kErrors), "1");
-  QCOMPARE(Caption(kSolved), "0");
+  QCOMPARE(Caption(kErrorLabel), "1");
+  QCOMPARE(Caption(kSolvedLabel), "0");
   Type("3");
   PressEnter();
-  QCOMPARE(Caption(kSolved), "1");
-  QCOMPARE(Caption(kErrors), "1");
+  QCOMPARE(Caption(kSolvedLabel), "1");
+  QCOMPARE(Caption(kErrorLabel), "1");
 }
 
 void TestAnswer::judgeButtonReadsTheNormalisedText() {
@@ -142,7 +141,7 @@ void TestAnswer::judgeButtonReadsTheNormalisedText() {
   DuringTheMark([&] { judged = Caption(kAnswerBox); });
   Click(MainControl::按钮_判断);
   QCOMPARE(judged, "5");
-  QCOMPARE(Caption(kSolved), "1");
+  QCOMPARE(Caption(kSolvedLabel), "1");
   QCOMPARE(QApplication::focusWidget(), Box());
 }
 
@@ -184,8 +183,8 @@ void TestAnswer::counters() {
         Click(MainControl::按钮_归零);
         break;
     }
-    QCOMPARE(Caption(kSolved), solved[n]);
-    QCOMPARE(Caption(kErrors), errors[n]);
+    QCOMPARE(Caption(kSolvedLabel), solved[n]);
+    QCOMPARE(Caption(kErrorLabel), errors[n]);
     QCOMPARE(QApplication::focusWidget(), Box());
   }
   QCOMPARE(drillState.fruitChangeCount, static_cast<int>(steps.count('f')));
@@ -217,8 +216,8 @@ void TestAnswer::secondJudgementDuringTheMarkIsIgnored() {
   });
   PressEnter();
   QCOMPARE(nextQuestionsSeen, 0);
-  QCOMPARE(Caption(kSolved), right ? "1" : "0");
-  QCOMPARE(Caption(kErrors), right ? "0" : "1");
+  QCOMPARE(Caption(kSolvedLabel), right ? "1" : "0");
+  QCOMPARE(Caption(kErrorLabel), right ? "0" : "1");
   QCOMPARE(drillState.solvedCount, right ? 1 : 0);
 }
 
@@ -228,8 +227,8 @@ void TestAnswer::resetDuringTheMark() {
   DuringTheMark([] { Click(MainControl::按钮_归零); });
   PressEnter();
   // The reset emptied the count; the wrong answer then counts from nothing.
-  QCOMPARE(Caption(kErrors), "1");
-  QCOMPARE(Caption(kSolved), "");
+  QCOMPARE(Caption(kErrorLabel), "1");
+  QCOMPARE(Caption(kSolvedLabel), "");
 }
 
 void TestAnswer::changeOfFruitDuringTheMark() {
@@ -239,13 +238,12 @@ void TestAnswer::changeOfFruitDuringTheMark() {
   PressEnter();
   QCOMPARE(drillState.fruitChangeCount, 1);
   QVERIFY(drillState.fruitKind >= 1 && drillState.fruitKind <= 4);
-  QCOMPARE(Caption(kSolved), "1");
+  QCOMPARE(Caption(kSolvedLabel), "1");
   // The question drawn after the wait already shows the new fruit.
   const std::string_view expected = drillState.questionMode == 0
                                         ? PictureSetA(drillState.fruitKind)
                                         : PictureSetB(drillState.fruitKind);
-  QCOMPARE(static_cast<PictureBox*>(Widget(Slot(drillState.secondCopies, 1)))->Picture(),
-           *DecodePicture(expected));
+  QCOMPARE(PictureOf(Slot(drillState.secondCopies, 1)), Decoded(expected));
 }
 
 void TestAnswer::pastedText_data() {
@@ -281,8 +279,8 @@ void TestAnswer::pastedText() {
   QTest::keyClick(Box(), Qt::Key_V, Qt::ControlModifier);
   QCOMPARE(static_cast<QLineEdit*>(Box())->text(), inBox);
   PressEnter();
-  QCOMPARE(Caption(kSolved), right ? "1" : "0");
-  QCOMPARE(Caption(kErrors), right ? "0" : "1");
+  QCOMPARE(Caption(kSolvedLabel), right ? "1" : "0");
+  QCOMPARE(Caption(kErrorLabel), right ? "0" : "1");
 }
 
 void TestAnswer::aboutDuringTheMarkKeepsItShowing() {
@@ -300,10 +298,10 @@ void TestAnswer::aboutDuringTheMarkKeepsItShowing() {
   });
   PressEnter();
   QVERIFY(aboutWasOpen);
-  QCOMPARE(markWhileAboutOpen, *DecodePicture(MarkWrong()));
+  QCOMPARE(markWhileAboutOpen, Decoded(MarkWrong()));
   QVERIFY(!IsWindowLoaded(WindowId::kAbout));
   QVERIFY(Mark().isNull());
-  QCOMPARE(Caption(kErrors), "1");
+  QCOMPARE(Caption(kErrorLabel), "1");
   // Activation comes back to the main window asynchronously.
   QTRY_COMPARE(QApplication::focusWidget(), Box());
 }

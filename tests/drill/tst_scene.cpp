@@ -1,7 +1,6 @@
 #include "drill_fixture.h"
 
 #include "assets/pictures.h"
-#include "ui/picture_box.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -31,10 +30,10 @@ class TestScene : public QObject {
 
 namespace {
 
-constexpr ControlRef kCover = Ref(MainControl::标签_遮住数1图片);
-constexpr ControlRef kBrace = Ref(MainControl::图片框_大括号);
-constexpr ControlRef kTotal = Ref(MainControl::标签_总数);
-constexpr ControlRef kSecondTemplate = Ref(MainControl::图片框_数1图2);
+QImage Decoded(std::string_view bytes) {
+  return QImage::fromData(
+      QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
 
 int Left(ControlRef ref) {
   return static_cast<int>(GetNumber(ref, Property::kLeft));
@@ -53,7 +52,11 @@ std::vector<ControlRef> Copies(std::vector<ControlRef>& array, int count) {
 }
 
 int PictureBoxCount() {
-  return static_cast<int>(MainWidget()->findChildren<PictureBox*>().size());
+  int count = 0;
+  for (const QWidget* widget : MainWidget()->findChildren<QWidget*>()) {
+    count += KindOf(*widget) == ControlKind::kPictureBox;
+  }
+  return count;
 }
 
 }  // namespace
@@ -175,9 +178,9 @@ void TestScene::pictures() {
     const std::string_view bytes = picture == 0  ? TemplatePicture()
                                    : picture > 0 ? PictureSetA(picture)
                                                  : PictureSetB(-picture);
-    return *DecodePicture(bytes);
+    return Decoded(bytes);
   };
-  auto shown = [](ControlRef copy) { return static_cast<PictureBox*>(Widget(copy))->Picture(); };
+  auto shown = [](ControlRef copy) { return PictureOf(copy); };
 
   drillState.fruitKind = fruitKind;
   ShowQuestion(10, mode, 2, 3);

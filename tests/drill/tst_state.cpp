@@ -1,5 +1,5 @@
 #include "drill/state.h"
-#include "ui/toolkit.h"
+#include "toolkit/toolkit.h"
 
 #include <QTest>
 

@@ -1,9 +1,10 @@
 #include "assets/maker.h"
 #include "assets/pictures.h"
-#include "ui/about_window.h"
-#include "ui/form.h"
-#include "ui/main_window.h"
-#include "ui/toolkit.h"
+#include "ids.h"
+#include "toolkit/form.h"
+#include "toolkit/toolkit.h"
+#include "windows/about_window.h"
+#include "windows/main_window.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -41,8 +42,8 @@ constexpr std::int32_t Id(AboutControl c) {
 // gets the focus back, the About button with its real handler, and one more
 // button to see whether the main window takes input.
 constexpr std::array<PlaceRow, 3> kMainPlaces{{
-    {Id(MainControl::编辑框_数和), "编辑框_数和", ControlKind::kAnswerBox, 0, 8, 8, 72, 40, 1, true,
-     true},
+    {Id(MainControl::编辑框_数和), "编辑框_数和", ControlKind::kIntegerEdit, 0, 8, 8, 72, 40, 1,
+     true, true},
     {Id(MainControl::按钮1), "按钮1", ControlKind::kButton, 0, 8, 56, 81, 29, 2, true, true},
     {Id(MainControl::按钮2), "按钮2", ControlKind::kButton, 0, 100, 56, 90, 30, 3, true, true},
 }};
@@ -68,7 +69,7 @@ constexpr std::array<EventRow, 2> kMainEvents{{
     {Id(MainControl::按钮1), Event::kClicked, AboutClicked},
     {Id(MainControl::按钮2), Event::kClicked, [](const EventArgs&) { ++otherButtonClicks; }},
 }};
-constexpr Form kMainForm{{WindowId::kMain, "main", 300, 100, kFace, false},
+constexpr Form kMainForm{{WindowId::kMain, "main", "main", 300, 100, kFace, false},
                          kMainPlaces,
                          kMainLooks,
                          {},
@@ -194,6 +195,7 @@ class TestAboutWindow : public QObject {
     SetRuntimeErrorHook([](RuntimeErrorCode, std::string_view text) {
       qFatal("runtime error: %s", std::string(text).c_str());
     });
+    SetProgramIcon(ProgramIcon());  // as the program entry does
     LoadWindow(kMainForm);
     QVERIFY(Main() != nullptr);
     QVERIFY(QTest::qWaitForWindowActive(Main()));

@@ -1,6 +1,6 @@
-#include "ui/answer_text.h"
-#include "ui/form.h"
-#include "ui/toolkit.h"
+#include "toolkit/answer_text.h"
+#include "toolkit/form.h"
+#include "toolkit/toolkit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -23,7 +23,7 @@ void OnJudge(const EventArgs&) {
 }
 
 constexpr PlaceRow kPlaces[] = {
-    {kBox, "box", ControlKind::kAnswerBox, 0, 10, 10, 72, 63, 1, true, true},
+    {kBox, "box", ControlKind::kIntegerEdit, 0, 10, 10, 72, 63, 1, true, true},
     {kJudge, "judge", ControlKind::kButton, 0, 100, 10, 80, 64, 2, true, true},
 };
 constexpr LookRow kLooks[] = {
@@ -31,7 +31,8 @@ constexpr LookRow kLooks[] = {
     {kJudge, "判断", {35, 400, false}, kSystem, kSystem, HAlign::kCenter, VAlign::kCenter},
 };
 constexpr EventRow kEvents[] = {{kJudge, Event::kClicked, OnJudge}};
-constexpr Form kForm{{kWindow, "box", 200, 90, kFace, false}, kPlaces, kLooks, {}, {}, kEvents};
+constexpr Form kForm{
+    {kWindow, "window9", "box", 200, 90, kFace, false}, kPlaces, kLooks, {}, {}, kEvents};
 
 QWidget* Window() {
   for (QWidget* widget : QApplication::topLevelWidgets()) {

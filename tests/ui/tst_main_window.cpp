@@ -1,11 +1,11 @@
 #include "assets/maker.h"
 #include "assets/pictures.h"
 #include "drill/state.h"
-#include "ui/form.h"
-#include "ui/label.h"
-#include "ui/main_form.h"
-#include "ui/picture_box.h"
-#include "ui/toolkit.h"
+#include "ids.h"
+#include "toolkit/form.h"
+#include "toolkit/inspect.h"
+#include "toolkit/toolkit.h"
+#include "windows/main_form.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -97,7 +97,7 @@ QString ShownText(QWidget* widget) {
   if (auto* group = qobject_cast<QGroupBox*>(widget)) return group->title();
   if (auto* combo = qobject_cast<QComboBox*>(widget)) return combo->currentText();
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text();
-  if (auto* label = dynamic_cast<Label*>(widget)) return label->Caption();
+  if (const auto caption = CaptionOf(*widget)) return *caption;
   return {};
 }
 
@@ -134,7 +134,6 @@ QStringList Snapshot() {
   for (QWidget* widget : MainWidget()->findChildren<QWidget*>()) {
     if (widget->objectName().isEmpty()) continue;
     const QRect r = widget->geometry();
-    const auto* box = dynamic_cast<const PictureBox*>(widget);
     lines << QStringLiteral("%1 %2,%3 %4x%5 visible=%6 enabled=%7 text=%8 picture=%9")
                  .arg(widget->objectName())
                  .arg(r.x())
@@ -144,7 +143,7 @@ QStringList Snapshot() {
                  .arg(widget->isVisible())
                  .arg(widget->isEnabled())
                  .arg(ShownText(widget))
-                 .arg(box != nullptr ? box->Picture().cacheKey() : 0);
+                 .arg(PictureOf(*widget).cacheKey());
   }
   lines << Caption(MainControl::kWindow);
   lines << QStringLiteral("question %1 %2+%3 range %4 fruit %5 solved %6")
@@ -210,6 +209,7 @@ class TestMainWindow : public QObject {
 void TestMainWindow::initTestCase() {
   SetShellOpenHook(RecordOpen);
   SetRuntimeErrorHook(FailOnRuntimeError);
+  SetProgramIcon(ProgramIcon());  // as the program entry does
 }
 
 // The program's own start-up: fresh drill state, both slot arrays, the main window.
@@ -345,7 +345,7 @@ void TestMainWindow::controlsAfterStartUp() {
 
   if (!text.isNull()) {
     QCOMPARE(ShownText(widget), text);
-    if (dynamic_cast<Label*>(widget) != nullptr || qobject_cast<QLineEdit*>(widget) != nullptr) {
+    if (CaptionOf(*widget) || qobject_cast<QLineEdit*>(widget) != nullptr) {
       QCOMPARE(Caption(control), text);
     }
   }
@@ -362,12 +362,14 @@ void TestMainWindow::controlsAfterStartUp() {
   }
 
   const QImage image = widget->grab().toImage();
-  if (dynamic_cast<PictureBox*>(widget) != nullptr || dynamic_cast<Label*>(widget) != nullptr) {
+  const auto kind = KindOf(*widget);
+  if (kind == ControlKind::kPictureBox || kind == ControlKind::kLabel ||
+      kind == ControlKind::kTransparentLabel) {
     // Labels and picture boxes paint themselves: look at the pixels.
     const QColor corner = image.pixelColor(0, 0);
-    if (auto* box = dynamic_cast<PictureBox*>(widget)) {
-      QCOMPARE(box->Picture().isNull(), picture.isEmpty());
-      if (!picture.isEmpty()) QCOMPARE(box->Picture(), QImage::fromData(picture));
+    if (kind == ControlKind::kPictureBox) {
+      QCOMPARE(PictureOf(*widget).isNull(), picture.isEmpty());
+      if (!picture.isEmpty()) QCOMPARE(PictureOf(*widget), QImage::fromData(picture));
     }
     if (picture.isEmpty()) {
       QCOMPARE(corner, PaintOf(background) == Paint::kFace ? FaceColour() : QColor(background));

@@ -1,6 +1,5 @@
-#include "ui/form.h"
-#include "ui/ids.h"
-#include "ui/toolkit.h"
+#include "toolkit/form.h"
+#include "toolkit/toolkit.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -113,7 +112,7 @@ void OnLinkPressed(const EventArgs&) {
 
 constexpr PlaceRow kPlaces[] = {
     {kCover, "cover", ControlKind::kLabel, 0, 8, 8, 40, 64, 1, true, false},
-    {kBox, "box", ControlKind::kAnswerBox, 0, 200, 90, 72, 48, 2, true, true},
+    {kBox, "box", ControlKind::kIntegerEdit, 0, 200, 90, 72, 48, 2, true, true},
     {kGroup, "group", ControlKind::kGroupBox, 0, 8, 160, 300, 80, 3, true, false},
     {kGo, "go", ControlKind::kButton, kGroup, 10, 30, 60, 30, 1, true, true},
     {kCount, "count", ControlKind::kLabel, kGroup, 80, 30, 50, 24, 2, true, false},
@@ -148,8 +147,12 @@ constexpr EventRow kEvents[] = {
     {kTemplateB, Event::kLeftButtonPressed, OnPressed},
     {kLink, Event::kLeftButtonPressed, OnLinkPressed},
 };
-constexpr Form kForm{
-    {kWindow, "stored", 330, 280, kFace, false}, kPlaces, kLooks, kPictures, kItems, kEvents};
+constexpr Form kForm{{kWindow, "window7", "stored", 330, 280, kFace, false},
+                     kPlaces,
+                     kLooks,
+                     kPictures,
+                     kItems,
+                     kEvents};
 
 constexpr PlaceRow kDialogPlaces[] = {
     {21, "note", ControlKind::kLabel, 0, 0, 0, 100, 104, 1, true, false},
@@ -165,8 +168,12 @@ constexpr LookRow kDialogLooks[] = {
      true,
      true},
 };
-constexpr Form kDialogForm{
-    {kDialog, "dialog", 200, 110, kWhite, true}, kDialogPlaces, kDialogLooks, {}, {}, {}};
+constexpr Form kDialogForm{{kDialog, "window8", "dialog", 200, 110, kWhite, true},
+                           kDialogPlaces,
+                           kDialogLooks,
+                           {},
+                           {},
+                           {}};
 
 // A child listed before its group box.
 constexpr PlaceRow kBrokenPlaces[] = {
@@ -174,7 +181,7 @@ constexpr PlaceRow kBrokenPlaces[] = {
     {32, "group", ControlKind::kGroupBox, 0, 0, 0, 50, 50, 2, true, false},
 };
 constexpr Form kBrokenForm{
-    {kDialog, "broken", 100, 100, kFace, false}, kBrokenPlaces, {}, {}, {}, {}};
+    {kDialog, "window8", "broken", 100, 100, kFace, false}, kBrokenPlaces, {}, {}, {}, {}};
 
 struct Fatal {
   RuntimeErrorCode code;

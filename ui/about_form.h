@@ -1,5 +1,0 @@
-#pragma once
-
-#include "ui/form.h"
-
-const Form& AboutForm();

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "ui/form.h"
-
-class QWidget;
-
-// Makes a hidden control from its designed values: kind, place, size, text,
-// font, colours, alignment, picture and combo items.
-QWidget* CreateControl(const Form& form, const PlaceRow& place, QWidget* parent);

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "ui/form.h"
-
-// Handlers that belong to the main window itself.
-void MainCreated(const EventArgs& args);
-void MainWillBeDestroyed(const EventArgs& args);
-void BannerPressed(const EventArgs& args);
-void AboutClicked(const EventArgs& args);

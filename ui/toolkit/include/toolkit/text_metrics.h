@@ -1,0 +1,31 @@
+#pragma once
+
+#include "toolkit/control_ref.h"
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+// Measures of text in the fonts the controls really got, for placing one
+// control by the words of another. Lengths are pixels.
+
+// Where caption bytes [from, to) of a word-wrapped label lie, in the label's
+// own coordinates, when they share one line the label shows.
+struct TextSpan {
+  double left;
+  double right;
+  double baseline;
+};
+std::optional<TextSpan> CaptionSpan(ControlRef label, std::size_t from, std::size_t to);
+
+// The advance of `text` in the control's font.
+double TextAdvance(ControlRef control, std::string_view text);
+
+struct LineMetrics {
+  double ascent;
+  double descent;
+};
+LineMetrics FontLineMetrics(ControlRef control);
+
+// Narrows (below 100) or widens the control's font; 100 is its designed width.
+void SetFontStretch(ControlRef control, int percent);

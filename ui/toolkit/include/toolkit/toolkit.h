@@ -1,0 +1,83 @@
+#pragma once
+
+#include "toolkit/control_ref.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The window toolkit as the drill and the windows see it: controls addressed by
+// ControlRef, properties by number. Text is UTF-8; pictures are whole GIF or JPEG
+// files as bytes. Any access to a window that is not loaded, or to a control it
+// does not hold, is a fatal runtime error.
+
+// Left, top, width, height, visible (0/1), disabled (0/1) and a combo's selection.
+// Writes truncate toward zero.
+double GetNumber(ControlRef ref, Property property);
+void SetNumber(ControlRef ref, Property property, double value);
+
+// Tag and caption/text.
+std::string GetText(ControlRef ref, Property property);
+void SetText(ControlRef ref, Property property, std::string_view text);
+
+// Property 10; the empty byte string removes the picture.
+void SetPicture(ControlRef ref, std::string_view bytes);
+
+std::int32_t ComboItemValue(ControlRef combo, std::int32_t index);
+
+// Makes a hidden copy of `original` from its designed values, stacked directly
+// behind it and inserted just before it in the window's control list, and
+// stores the copy's reference in `slot`.
+void CopyControl(ControlRef original, ControlRef& slot);
+
+// The first control of the window, in list order, whose tag read as a leading
+// decimal integer (empty tag: 0) equals `tag`. Finding none is fatal.
+ControlRef FindByTag(WindowId window, std::int32_t tag);
+
+void DestroyControl(ControlRef ref);
+
+void SetFocus(ControlRef ref);
+
+bool IsWindowLoaded(WindowId window);
+
+// The program's icon (whole PNG, GIF or JPEG file), shown by every window.
+void SetProgramIcon(std::string_view pictureBytes);
+
+// What a screen reader says of a control; nothing on screen changes. A
+// label's name is its caption.
+void SetAccessibleName(ControlRef ref, std::string_view name);
+void SetAccessibleDescription(ControlRef ref, std::string_view description);
+
+// Returns after `milliseconds`, dispatching every event meanwhile.
+void Wait(int milliseconds);
+using WaitHook = void (*)(int milliseconds);
+// Tests and benchmarks that need not spend real time replace the wait with
+// their own hook, which must dispatch events as the wait does; nullptr
+// restores it.
+void SetWaitHook(WaitHook hook);
+
+// Hands the address to the desktop's browser; never waits, ignores the result.
+void ShellOpen(std::string_view address);
+using ShellOpenHook = void (*)(std::string_view address);
+// Tests replace the desktop with their own hook; nullptr restores it.
+void SetShellOpenHook(ShellOpenHook hook);
+
+enum class RuntimeErrorCode : std::int32_t {
+  kNone = 0,  // no code line in the message
+  kIndexAbove = 9,
+  kIndexBelow = 10,
+  kTagNotFound = 11,
+  kTypeMismatch = 13,
+  kWindowNotLoaded = 14,
+  kStartupWindow = 15,
+};
+
+// Shows the "错误" box and ends the program with exit code -1, skipping the
+// exit hook.
+[[noreturn]] void RuntimeError(RuntimeErrorCode code, std::string_view message);
+// Tests replace the box and the exit with a hook that must not return (it
+// throws); nullptr restores the box. The hook gets the whole message text.
+using RuntimeErrorHook = void (*)(RuntimeErrorCode code, std::string_view text);
+void SetRuntimeErrorHook(RuntimeErrorHook hook);
+// The message box text for an error, line by line as shown.
+std::string RuntimeErrorText(RuntimeErrorCode code, std::string_view message);

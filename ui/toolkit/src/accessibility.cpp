@@ -1,0 +1,15 @@
+#include "toolkit/inspect.h"
+#include "toolkit/toolkit.h"
+
+#include "qt_text.h"
+#include "window_registry.h"
+
+#include <QWidget>
+
+void SetAccessibleName(ControlRef ref, std::string_view name) {
+  WidgetOf(ref).setAccessibleName(ToQString(name));
+}
+
+void SetAccessibleDescription(ControlRef ref, std::string_view description) {
+  WidgetOf(ref).setAccessibleDescription(ToQString(description));
+}

@@ -1,0 +1,133 @@
+#include "control_factory.h"
+
+#include "answer_box.h"
+#include "form_rows.h"
+#include "group_box.h"
+#include "label.h"
+#include "list_combo.h"
+#include "look.h"
+#include "picture_box.h"
+#include "qt_text.h"
+#include "toolkit/toolkit.h"
+
+#include <QPalette>
+#include <QPushButton>
+
+namespace {
+
+constexpr LookRow kNoLook{0, {}, {}, kSystem, kSystem, HAlign::kLeft, VAlign::kTop};
+
+Qt::FocusPolicy FocusFor(const PlaceRow& place) {
+  return place.tabStop ? Qt::StrongFocus : Qt::ClickFocus;
+}
+
+void SetRoles(QWidget* widget, std::initializer_list<QPalette::ColorRole> textRoles,
+              std::initializer_list<QPalette::ColorRole> backgroundRoles, const LookRow& look) {
+  QPalette palette = widget->palette();
+  for (const auto role : textRoles) {
+    palette.setColor(role, ColorFor(look.textColor, palette.color(role)));
+  }
+  for (const auto role : backgroundRoles) {
+    palette.setColor(role, ColorFor(look.background, palette.color(role)));
+  }
+  widget->setPalette(palette);
+}
+
+QWidget* CreateLabel(const PlaceRow& place, const LookRow& look, QWidget* parent) {
+  auto* label = new Label(place.kind == ControlKind::kTransparentLabel, parent);
+  label->SetCaption(ToQString(look.text));
+  label->SetColors(ColorFor(look.textColor, label->palette().color(QPalette::WindowText)),
+                   ColorFor(look.background, label->palette().color(QPalette::Window)));
+  label->SetAlignment(look.hAlign, look.vAlign);
+  label->SetClientEdge(look.clientEdge);
+  label->SetWordWrap(look.wordWrap);
+  return label;
+}
+
+QWidget* CreateButton(const PlaceRow& place, const LookRow& look, QWidget* parent) {
+  auto* button = new QPushButton(ToQString(look.text), parent);
+  // Enter goes to the focused control, never to a default button.
+  button->setAutoDefault(false);
+  button->setDefault(false);
+  button->setFocusPolicy(FocusFor(place));
+  SetRoles(button, {QPalette::ButtonText}, {QPalette::Button}, look);
+  return button;
+}
+
+QWidget* CreateAnswerBox(const PlaceRow& place, const LookRow& look, QWidget* parent) {
+  auto* box = new AnswerBox(parent);
+  box->setText(ToQString(look.text));
+  box->setFocusPolicy(FocusFor(place));
+  Qt::Alignment align = Qt::AlignVCenter;
+  if (look.hAlign == HAlign::kCenter) align |= Qt::AlignHCenter;
+  if (look.hAlign == HAlign::kLeft) align |= Qt::AlignLeft;
+  if (look.hAlign == HAlign::kRight) align |= Qt::AlignRight;
+  box->setAlignment(align);
+  SetRoles(box, {QPalette::Text}, {QPalette::Base}, look);
+  return box;
+}
+
+QWidget* CreateCombo(const Form& form, const PlaceRow& place, const LookRow& look,
+                     QWidget* parent) {
+  auto* combo = new ListCombo(parent);
+  for (const ComboItemRow& item : form.comboItems) {
+    if (item.combo == place.id) combo->AddItem(ToQString(item.text), item.value);
+  }
+  combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
+  combo->setFocusPolicy(FocusFor(place));
+  SetRoles(combo, {QPalette::Text, QPalette::ButtonText}, {QPalette::Base, QPalette::Button}, look);
+  return combo;
+}
+
+QWidget* CreateGroupBox(const LookRow& look, QWidget* parent) {
+  auto* group = new GroupBox(ToQString(look.text), parent);
+  group->setFocusPolicy(Qt::NoFocus);
+  SetRoles(group, {QPalette::WindowText}, {QPalette::Window}, look);
+  group->setAutoFillBackground(look.background.source != Color::Source::kSystem);
+  return group;
+}
+
+QWidget* CreatePictureBox(const Form& form, const PlaceRow& place, const LookRow& look,
+                          QWidget* parent) {
+  auto* box = new PictureBox(parent);
+  box->SetBackground(ColorFor(look.background, FaceColor()));
+  if (const PictureRow* row = FindPicture(form, place.id)) {
+    const auto picture = DecodePicture(row->picture());
+    if (!picture) RuntimeError(RuntimeErrorCode::kNone, "无效的图片");
+    box->SetPicture(*picture);
+  }
+  return box;
+}
+
+}  // namespace
+
+QWidget* CreateControl(const Form& form, const PlaceRow& place, QWidget* parent) {
+  const LookRow* found = FindLook(form, place.id);
+  const LookRow& look = found != nullptr ? *found : kNoLook;
+  QWidget* control = nullptr;
+  switch (place.kind) {
+    case ControlKind::kLabel:
+    case ControlKind::kTransparentLabel:
+      control = CreateLabel(place, look, parent);
+      break;
+    case ControlKind::kButton:
+      control = CreateButton(place, look, parent);
+      break;
+    case ControlKind::kIntegerEdit:
+      control = CreateAnswerBox(place, look, parent);
+      break;
+    case ControlKind::kCombo:
+      control = CreateCombo(form, place, look, parent);
+      break;
+    case ControlKind::kGroupBox:
+      control = CreateGroupBox(look, parent);
+      break;
+    case ControlKind::kPictureBox:
+      control = CreatePictureBox(form, place, look, parent);
+      break;
+  }
+  control->setFont(FontFor(look.font));
+  control->setGeometry(place.left, place.top, place.width, place.height);
+  control->hide();
+  return control;
+}

@@ -1,0 +1,63 @@
+#include "toolkit/toolkit.h"
+
+#include "control_factory.h"
+#include "dispatch.h"
+#include "form_window.h"
+#include "leading_integer.h"
+#include "qt_text.h"
+#include "window_registry.h"
+
+#include <QWidget>
+
+namespace {
+
+// A tag read as a leading decimal integer after any blanks; empty or
+// digit-less tags read as 0.
+std::int64_t TagNumber(std::string_view tag) {
+  const std::size_t start = tag.find_first_not_of(" \t");
+  return start == std::string_view::npos ? 0 : LeadingInteger(tag.substr(start));
+}
+
+}  // namespace
+
+void CopyControl(ControlRef original, ControlRef& slot) {
+  const Target target = ResolveOrFail(original);
+  if (target.control == nullptr) {
+    RuntimeError(RuntimeErrorCode::kTypeMismatch, "数据或数组类型不匹配");
+  }
+  LoadedWindow& window = *target.window;
+  const PlaceRow& design = *target.control->design;
+  QWidget* originalWidget = target.control->widget;
+  const auto position = target.control - window.controls.data();
+
+  QWidget* copy = CreateControl(window.form, design, originalWidget->parentWidget());
+  const std::int32_t id = NextCopyId();
+  // Copies keep the form name out of the way of lookups by name.
+  copy->setObjectName(ToQString(design.name) + QStringLiteral("#%1").arg(id));
+  window.widget->Adopt(copy, id, design.kind);
+  copy->stackUnder(originalWidget);
+  window.controls.insert(window.controls.begin() + position, ControlEntry{id, &design, copy, {}});
+  slot = ControlRef{window.id, id};
+}
+
+ControlRef FindByTag(WindowId window, std::int32_t tag) {
+  LoadedWindow& loaded = LoadedWindowOrFail(static_cast<std::int32_t>(window));
+  for (const ControlEntry& entry : loaded.controls) {
+    if (TagNumber(entry.tag) == tag) return {loaded.id, entry.id};
+  }
+  RuntimeError(RuntimeErrorCode::kTagNotFound, "未找到指定标记的组件");
+}
+
+void DestroyControl(ControlRef ref) {
+  const Target target = ResolveOrFail(ref);
+  if (target.control == nullptr) {
+    target.window->widget->close();
+    return;
+  }
+  QWidget* widget = target.control->widget;
+  // A group box takes its children with it.
+  std::erase_if(target.window->controls, [widget](const ControlEntry& entry) {
+    return entry.widget == widget || widget->isAncestorOf(entry.widget);
+  });
+  DisposeControlWidget(widget);
+}

@@ -1,0 +1,48 @@
+#include "dispatch.h"
+#include "toolkit/form.h"
+#include "toolkit/toolkit.h"
+#include "window_registry.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+int RunMessageLoop() {
+  if (!AnyWindowLoaded()) return 0;
+  // A loop of our own: QCoreApplication::exit would also end every nested loop,
+  // among them a wait still running in a handler when the last window closes.
+  QEventLoop loop;
+  SetMessageLoop(&loop);
+  loop.exec();
+  SetMessageLoop(nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  return 0;
+}
+
+namespace {
+
+WaitHook waitHook = nullptr;
+
+}  // namespace
+
+void SetWaitHook(WaitHook hook) {
+  waitHook = hook;
+}
+
+void Wait(int milliseconds) {
+  const DispatchScope dispatch;
+  if (waitHook != nullptr) {
+    waitHook(milliseconds);
+    return;
+  }
+  QElapsedTimer clock;  // monotonic
+  clock.start();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  for (qint64 left = milliseconds - clock.elapsed(); left > 0;
+       left = milliseconds - clock.elapsed()) {
+    QEventLoop loop;
+    QTimer::singleShot(static_cast<int>(left), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+}

@@ -1,0 +1,179 @@
+#include "toolkit/form.h"
+
+#include "centring.h"
+#include "control_factory.h"
+#include "dispatch.h"
+#include "form_rows.h"
+#include "form_window.h"
+#include "look.h"
+#include "qt_text.h"
+#include "toolkit/toolkit.h"
+#include "window_registry.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QEventLoop>
+#include <QPointer>
+#include <QScreen>
+#include <QtGlobal>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+// Frame sizes are known only once a window is on screen; another window of the
+// program tells them before this one is shown.
+QMargins KnownFrameMargins() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (dynamic_cast<FormWindow*>(widget) != nullptr && widget->isVisible())
+      return FrameMargins(*widget);
+  }
+  return {};
+}
+
+FormWindow* CreateWindowWidget(LoadedWindow& record) {
+  const WindowRow& row = record.form.window;
+  auto* window = new FormWindow(record);
+  window->setObjectName(ToQString(row.name));
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint;
+  if (row.minimizeButton) flags |= Qt::WindowMinimizeButtonHint;
+  window->setWindowFlags(flags);
+  window->setWindowTitle(ToQString(row.caption));
+  window->setFixedSize(row.clientWidth, row.clientHeight);
+  QPalette palette = window->palette();
+  palette.setColor(QPalette::Window, ColorFor(row.background, palette.color(QPalette::Window)));
+  window->setPalette(palette);
+  window->setAutoFillBackground(true);
+  return window;
+}
+
+void CreateControls(LoadedWindow& record) {
+  std::map<std::int32_t, QWidget*> widgets;
+  for (const PlaceRow& place : record.form.places) {
+    // Parents are listed before their children (checked with the form).
+    QWidget* parent = place.parent == 0 ? record.widget : widgets.at(place.parent);
+    QWidget* control = CreateControl(record.form, place, parent);
+    control->setObjectName(ToQString(place.name));
+    record.widget->Adopt(control, place.id, place.kind);
+    record.controls.push_back({place.id, &place, control, {}});
+    widgets[place.id] = control;
+  }
+}
+
+// z 1 is topmost among siblings: raising the others first leaves it on top.
+void StackByZ(const LoadedWindow& record) {
+  std::vector<const ControlEntry*> order;
+  for (const ControlEntry& entry : record.controls) order.push_back(&entry);
+  std::stable_sort(order.begin(), order.end(), [](const ControlEntry* a, const ControlEntry* b) {
+    return a->design->z > b->design->z;
+  });
+  for (const ControlEntry* entry : order) entry->widget->raise();
+}
+
+void ChainTabStops(const LoadedWindow& record) {
+  QWidget* previous = nullptr;
+  for (const ControlEntry& entry : record.controls) {
+    if (!entry.design->tabStop) continue;
+    if (previous != nullptr) QWidget::setTabOrder(previous, entry.widget);
+    previous = entry.widget;
+  }
+}
+
+// Creates the window and raises its created event; null when the handler
+// closed it again.
+LoadedWindow* Load(const Form& form) {
+  if (const std::string fault = FormFault(form); !fault.empty()) {
+    qWarning("form %d cannot be loaded: %s", static_cast<int>(form.window.id), fault.c_str());
+    if (!AnyWindowLoaded()) RuntimeError(RuntimeErrorCode::kStartupWindow, "载入启动窗口失败");
+    RuntimeError(RuntimeErrorCode::kNone, "载入窗口失败");
+  }
+  // The program ends when RunMessageLoop sees no window left, not by Qt's rule.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  auto owned = std::make_unique<LoadedWindow>();
+  owned->form = form;
+  owned->id = static_cast<std::int32_t>(form.window.id);
+  LoadedWindow& record = AddLoadedWindow(std::move(owned));
+  record.widget = CreateWindowWidget(record);
+  CreateControls(record);
+  StackByZ(record);
+  ChainTabStops(record);
+  for (const ControlEntry& entry : record.controls) entry.widget->setVisible(entry.design->visible);
+
+  const std::int32_t id = record.id;
+  const QPointer<FormWindow> widget = record.widget;
+  RaiseEvent(record, id, Event::kCreated);
+  LoadedWindow* loaded = FindLoadedWindow(id);
+  if (loaded == nullptr || loaded->widget != widget) return nullptr;
+  loaded->widget->CentreUntilFramed(KnownFrameMargins());
+  return loaded;
+}
+
+// Qt learns of an activation from the window system, on some platforms only
+// after the caller has moved on; the program expects the window active (and
+// its focus control focused) as soon as it has been loaded or returned to.
+void Activate(QWidget& window) {
+  window.activateWindow();
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+  QApplication::setActiveWindow(&window);
+#endif
+}
+
+void Present(FormWindow& window) {
+  window.show();
+  window.CentreIfFramed();
+  Activate(window);
+}
+
+// The most recently loaded window that is on screen, if any.
+LoadedWindow* LatestShownWindow() {
+  const auto& windows = LoadedWindows();
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+    if ((*it)->widget->isVisible()) return it->get();
+  }
+  return nullptr;
+}
+
+// The window to return to after a modal one: the one active before it, or the
+// most recently loaded one still shown.
+QWidget* WindowToReturnTo(QWidget* previouslyActive) {
+  if (previouslyActive != nullptr && previouslyActive->isVisible()) return previouslyActive;
+  LoadedWindow* latest = LatestShownWindow();
+  return latest != nullptr ? latest->widget : nullptr;
+}
+
+}  // namespace
+
+void LoadWindow(const Form& form) {
+  if (LoadedWindow* loaded = FindLoadedWindow(static_cast<std::int32_t>(form.window.id))) {
+    loaded->widget->raise();
+    Present(*loaded->widget);
+    return;
+  }
+  if (LoadedWindow* loaded = Load(form)) Present(*loaded->widget);
+}
+
+void LoadWindowModal(const Form& form) {
+  if (LoadedWindow* loaded = FindLoadedWindow(static_cast<std::int32_t>(form.window.id))) {
+    loaded->widget->raise();
+    Present(*loaded->widget);
+    return;
+  }
+  const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
+  LoadedWindow* loaded = Load(form);
+  if (loaded == nullptr) return;
+  const std::int32_t id = loaded->id;
+  loaded->widget->setWindowModality(Qt::ApplicationModal);
+  Present(*loaded->widget);
+  loaded = FindLoadedWindow(id);
+  if (loaded == nullptr) return;
+
+  const DispatchScope dispatch;
+  QEventLoop loop;
+  loaded->modalLoop = &loop;
+  loop.exec();  // quit by UnloadWindow
+  if (QWidget* back = WindowToReturnTo(previouslyActive)) Activate(*back);
+}

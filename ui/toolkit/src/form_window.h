@@ -1,0 +1,40 @@
+#pragma once
+
+#include "toolkit/form.h"
+
+#include <QMargins>
+#include <QWidget>
+
+#include <cstdint>
+
+struct LoadedWindow;
+
+// The top-level widget of a loaded window. It turns its controls' Qt events
+// into form events, closes on Escape and unloads the window when it closes.
+class FormWindow : public QWidget {
+ public:
+  explicit FormWindow(LoadedWindow& record);
+
+  // Routes the events of a control of this window.
+  void Adopt(QWidget* control, std::int32_t id, ControlKind kind);
+  // The window has been unloaded; its widgets only wait to be deleted.
+  void Detach() { record_ = nullptr; }
+  // Centres the window with the frame guessed so far, and once more when the
+  // window system first tells the real frame.
+  void CentreUntilFramed(const QMargins& guessedFrame);
+  // Some window systems know the frame as soon as the window is shown.
+  void CentreIfFramed();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+
+ private:
+  void Raise(std::int32_t control, Event event, int keyCode = 0);
+  std::int32_t ControlIdOf(const QObject* watched) const;
+
+  LoadedWindow* record_;
+  bool awaitingFrame_ = false;
+  QMargins guessedFrame_;
+};

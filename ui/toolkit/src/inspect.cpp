@@ -1,0 +1,40 @@
+#include "toolkit/inspect.h"
+
+#include "form_window.h"
+#include "label.h"
+#include "picture_box.h"
+#include "window_registry.h"
+
+#include <QWidget>
+
+QWidget& WidgetOf(ControlRef ref) {
+  const Target target = ResolveOrFail(ref);
+  if (target.control != nullptr) return *target.control->widget;
+  return *target.window->widget;
+}
+
+int ControlCount(WindowId window) {
+  return static_cast<int>(LoadedWindowOrFail(static_cast<std::int32_t>(window)).controls.size());
+}
+
+QImage PictureOf(ControlRef pictureBox) {
+  return PictureOf(WidgetOf(pictureBox));
+}
+
+QImage PictureOf(const QWidget& pictureBox) {
+  const auto* box = dynamic_cast<const PictureBox*>(&pictureBox);
+  return box != nullptr ? box->Picture() : QImage();
+}
+
+std::optional<ControlKind> KindOf(const QWidget& widget) {
+  for (const auto& window : LoadedWindows()) {
+    if (const ControlEntry* entry = FindControl(*window, &widget)) return entry->design->kind;
+  }
+  return std::nullopt;
+}
+
+std::optional<QString> CaptionOf(const QWidget& label) {
+  const auto* shown = dynamic_cast<const Label*>(&label);
+  if (shown == nullptr) return std::nullopt;
+  return shown->Caption();
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "toolkit/form.h"
+
+#include <QColor>
+#include <QFont>
+
+// Fonts and colours of the form rows as Qt values.
+
+// A Chinese face at the given character height and weight; the application
+// font when no such face is installed. Height 0 is the window's default.
+QFont FontFor(const Font& font);
+
+// The 3D face colour of buttons and dialog backgrounds.
+QColor FaceColor();
+
+// `system` stands for the control's own colour.
+QColor ColorFor(Color color, const QColor& system);

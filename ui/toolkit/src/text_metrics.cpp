@@ -1,0 +1,39 @@
+#include "toolkit/text_metrics.h"
+#include "toolkit/inspect.h"
+
+#include "label.h"
+#include "qt_text.h"
+#include "window_registry.h"
+
+#include <QFontMetricsF>
+#include <QWidget>
+
+std::optional<TextSpan> CaptionSpan(ControlRef label, std::size_t from, std::size_t to) {
+  const auto* widget = dynamic_cast<const Label*>(&WidgetOf(label));
+  if (widget == nullptr || from > to) return std::nullopt;
+  const std::string caption = ToStdString(widget->Caption());
+  if (to > caption.size()) return std::nullopt;
+  // The label counts UTF-16 units.
+  const std::string_view text = caption;
+  const qsizetype begin = ToQString(text.substr(0, from)).size();
+  const qsizetype end = begin + ToQString(text.substr(from, to - from)).size();
+  const std::optional<Label::TextSpan> span = widget->WrappedSpan(begin, end);
+  if (!span) return std::nullopt;
+  return TextSpan{span->left, span->right, span->baseline};
+}
+
+double TextAdvance(ControlRef control, std::string_view text) {
+  return QFontMetricsF(WidgetOf(control).font()).horizontalAdvance(ToQString(text));
+}
+
+LineMetrics FontLineMetrics(ControlRef control) {
+  const QFontMetricsF metrics(WidgetOf(control).font());
+  return {metrics.ascent(), metrics.descent()};
+}
+
+void SetFontStretch(ControlRef control, int percent) {
+  QWidget& widget = WidgetOf(control);
+  QFont font = widget.font();
+  font.setStretch(percent);
+  widget.setFont(font);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "toolkit/form.h"
+
+// Loads the About window modally; returns once it has been closed.
+void OpenAboutWindow();
+
+// Handlers bound by the About window's form.
+
+// Opens the maker's page; the window stays open.
+void MakerPagePressed(const EventArgs& args);
+
+// Moves the red address over the blank run of the description's last line,
+// measured in the fonts the window really got.
+void PlaceMakerAddress(const EventArgs& args);

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "toolkit/form.h"
+
+const Form& MainForm();

@@ -1,0 +1,35 @@
+#include "windows/main_window.h"
+
+#include "assets/maker.h"
+#include "drill/random.h"
+#include "drill/scene.h"
+#include "ids.h"
+#include "toolkit/toolkit.h"
+#include "windows/about_window.h"
+#include "windows/main_spoken_names.h"
+
+void MainCreated(const EventArgs&) {
+  SeedRandom(TickCount());
+  SetText(Ref(MainControl::kWindow), Property::kCaption, "TavrinV2.0");
+  SetText(Ref(MainControl::编辑框_数和), Property::kCaption, "");
+  SetFocus(Ref(MainControl::编辑框_数和));
+  SetNumber(Ref(MainControl::图片框_数1图1), Property::kVisible, 0);
+  SetNumber(Ref(MainControl::图片框_数1图2), Property::kVisible, 0);
+  NameMainControlsForScreenReaders();
+  NextQuestion();
+}
+
+void MainWillBeDestroyed(const EventArgs&) {
+  ShellOpen(kMakerAddress);
+}
+
+void BannerPressed(const EventArgs&) {
+  ShellOpen(kMakerAddress);
+}
+
+void AboutClicked(const EventArgs&) {
+  OpenAboutWindow();
+  // The About window runs its own loop; the main window may have been closed meanwhile,
+  // and focusing a control of a window that is gone would be a fatal error.
+  if (IsWindowLoaded(WindowId::kMain)) SetFocus(Ref(MainControl::编辑框_数和));
+}

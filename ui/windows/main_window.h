@@ -1,0 +1,9 @@
+#pragma once
+
+#include "toolkit/form.h"
+
+// Handlers that belong to the main window itself.
+void MainCreated(const EventArgs& args);
+void MainWillBeDestroyed(const EventArgs& args);
+void BannerPressed(const EventArgs& args);
+void AboutClicked(const EventArgs& args);

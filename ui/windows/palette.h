@@ -1,0 +1,6 @@
+#pragma once
+
+#include "toolkit/form.h"
+
+// The green of the banner strips and the cover, shared by both windows.
+inline constexpr Color kGreen = Rgb(128, 224, 0);
