@@ -11,6 +11,9 @@ struct KeyCode {
   int code;
 };
 
+// The table is whole, not cut to the Enter key that today's handlers read: a
+// key-pressed handler gets the code of whatever key was pressed, and a key
+// missing here would raise no event at all.
 constexpr KeyCode kKeypadKeys[] = {
     {Qt::Key_Asterisk, 106}, {Qt::Key_Plus, 107},  {Qt::Key_Minus, 109},
     {Qt::Key_Period, 110},   {Qt::Key_Slash, 111},
