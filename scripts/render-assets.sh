@@ -25,6 +25,7 @@ for tool in rsvg-convert "$convert" "$python"; do
   command -v "$tool" >/dev/null || die "missing $tool; run TAVRIN_RENDER=1 scripts/setup.sh"
 done
 "$python" -c 'import fontTools' 2>/dev/null || die "missing python3-fonttools; run TAVRIN_RENDER=1 scripts/setup.sh"
+"$python" -c 'import PIL' 2>/dev/null || die "missing python3-pil; run TAVRIN_RENDER=1 scripts/setup.sh"
 [[ -f $sheet_font ]] || die "missing $sheet_font (fonts-noto-cjk)"
 
 # The banner shows the same address that the program opens.
