@@ -11,7 +11,7 @@ packages=(
   clang clang-format libclang-rt-14-dev
   valgrind
   desktop-file-utils appstream dpkg-dev file
-  libxcb1-dev
+  libxcb1-dev libxcb-damage0-dev
 )
 if [[ ${TAVRIN_RENDER:-0} == 1 ]]; then
   # scripts/render-assets.sh: SVG rendering, raster conversion, lettering to outlines, GIF writing.
