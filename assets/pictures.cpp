@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QResource>
 #include <QString>
 
 #include <array>
@@ -59,14 +60,23 @@ static_assert(kIcon + 1 == kPaths.size());
 constexpr int kLargestScale = 3;
 using Renders = std::array<QByteArray, kLargestScale>;  // [scale - 1]
 
+// Uncompressed resources (see CMakeLists.txt) are used where they lie in the program's data,
+// so that the sharper renders cost no memory until a screen draws from them; QFile undoes any
+// compression that the resource compiler applied all the same.
 QByteArray Read(const char* path) {
   if (path == nullptr) return {};
-  QFile file(QString::fromLatin1(path));
+  const QString name = QString::fromLatin1(path);
+  const QResource resource(name);
+  if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                   static_cast<qsizetype>(resource.size()));
+  }
+  QFile file(name);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Read once into storage that lives as long as the process, so the views handed out never
-// dangle; QFile also undoes any compression that the resource compiler applied.
+// dangle.
 const std::array<Renders, kPaths.size()>& Store() {
   static const auto store = [] {
     std::array<Renders, kPaths.size()> bytes;
