@@ -1,7 +1,9 @@
+#include "assets/pictures.h"
 #include "floor_window.h"
 #include "resident_memory.h"
 #include "scenario.h"
 #include "timings.h"
+#include "toolkit/picture_scales.h"
 #include "wait_probe.h"
 
 #include <QApplication>
@@ -100,6 +102,8 @@ void PrintTargets(const Timings& t, const ResidentComparison& memory, const Long
 
 int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // As the program does at start-up.
+  SetSharperPictureResolver(SharperPicture);
   if (argc == 3 && std::strcmp(argv[1], "--resident") == 0) {
     return RunResidentChild(argc, argv, argv[2]);
   }

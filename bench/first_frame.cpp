@@ -1,12 +1,11 @@
 #include "process_cpu.h"
 #include "process_memory.h"
 
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
-#include <xcb/xcbext.h>
 
 #include <poll.h>
 #include <signal.h>
-#include <sys/uio.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,7 +13,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -38,69 +36,22 @@ using Clock = std::chrono::steady_clock;
 constexpr int kTimeoutMilliseconds = 60000;
 constexpr int kChildCheckMilliseconds = 50;
 
-// The DAMAGE extension spoken directly; its XCB binding is not always installed.
-xcb_extension_t damageExtension = {"DAMAGE", 0};
-constexpr std::uint8_t kDamageQueryVersion = 0;
-constexpr std::uint8_t kDamageCreate = 1;
-constexpr std::uint8_t kReportNonEmpty = 3;
-constexpr std::uint8_t kDamageNotify = 0;
-
-struct DamageQueryVersionRequest {
-  std::uint8_t majorOpcode;
-  std::uint8_t minorOpcode;
-  std::uint16_t length;
-  std::uint32_t clientMajor;
-  std::uint32_t clientMinor;
-};
-
-struct DamageCreateRequest {
-  std::uint8_t majorOpcode;
-  std::uint8_t minorOpcode;
-  std::uint16_t length;
-  std::uint32_t damage;
-  std::uint32_t drawable;
-  std::uint8_t level;
-  std::uint8_t pad[3];
-};
-
-struct DamageNotifyEvent {
-  std::uint8_t responseType;
-  std::uint8_t level;
-  std::uint16_t sequence;
-  std::uint32_t drawable;
-};
-
-unsigned SendDamageRequest(xcb_connection_t* connection, std::uint8_t opcode, void* request,
-                           std::size_t size, bool hasReply) {
-  xcb_protocol_request_t info{};
-  info.count = 1;
-  info.ext = &damageExtension;
-  info.opcode = opcode;
-  info.isvoid = hasReply ? 0 : 1;
-  iovec parts[3]{};  // XCB uses the two slots before the request for itself
-  parts[2].iov_base = request;
-  parts[2].iov_len = size;
-  return xcb_send_request(connection, hasReply ? XCB_REQUEST_CHECKED : 0, parts + 2, &info);
-}
-
 bool StartDamage(xcb_connection_t* connection) {
-  const xcb_query_extension_reply_t* extension =
-      xcb_get_extension_data(connection, &damageExtension);
+  const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_damage_id);
   if (extension == nullptr || !extension->present) return false;
-  DamageQueryVersionRequest request{0, 0, 0, 1, 1};
-  const unsigned sequence =
-      SendDamageRequest(connection, kDamageQueryVersion, &request, sizeof request, true);
-  xcb_generic_error_t* error = nullptr;
-  void* reply = xcb_wait_for_reply(connection, sequence, &error);
-  std::free(error);
+  // The server refuses DAMAGE requests until the client has told it which version it speaks.
+  xcb_damage_query_version_reply_t* reply = xcb_damage_query_version_reply(
+      connection,
+      xcb_damage_query_version(connection, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
+      nullptr);
   if (reply == nullptr) return false;
   std::free(reply);
   return true;
 }
 
 void WatchDamage(xcb_connection_t* connection, xcb_window_t window) {
-  DamageCreateRequest request{0, 0, 0, xcb_generate_id(connection), window, kReportNonEmpty, {}};
-  SendDamageRequest(connection, kDamageCreate, &request, sizeof request, false);
+  xcb_damage_create(connection, xcb_generate_id(connection), window,
+                    XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
   xcb_flush(connection);
 }
 
@@ -160,7 +111,7 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   const std::uint8_t damageNotify =
-      xcb_get_extension_data(connection, &damageExtension)->first_event + kDamageNotify;
+      xcb_get_extension_data(connection, &xcb_damage_id)->first_event + XCB_DAMAGE_NOTIFY;
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
   const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
   xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
@@ -184,7 +135,7 @@ int main(int argc, char* argv[]) {
       if (mapped < 0 && WindowTitle(connection, map->window) == title) mapped = at;
     } else if (type == damageNotify) {
       const double at = MillisecondsSince(start);
-      const auto* damage = reinterpret_cast<DamageNotifyEvent*>(event);
+      const auto* damage = reinterpret_cast<xcb_damage_notify_event_t*>(event);
       if (WindowTitle(connection, damage->drawable) == title) drawn = at;
     }
     std::free(event);

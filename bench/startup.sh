@@ -1,27 +1,35 @@
 #!/usr/bin/env bash
 # Times launch to the first drawn frame of the program's main window and of the
-# floor window on a private Xvfb display, taking turns, and prints the medians
-# and their ratio as a Markdown table.
+# floor window on a private Xvfb display, taking turns, and prints the medians,
+# their spread and their ratio as a Markdown table (bench/startup_table).
 #
 #   bench/startup.sh [BUILD_DIR] [RUNS]     (defaults: build-bench, 10)
 #
 # The display is chosen by Xvfb itself (-displayfd), so displays that others use
-# are never touched. Every run is killed once it has drawn: the program never
-# reaches its closing handler, so no browser is started (BROWSER=true besides).
+# are never touched; BENCH_DISPLAY=N asks for display :N instead, for machines
+# where each user has a range of display numbers. Every run is killed once it
+# has drawn: the program never reaches its closing handler, so no browser is
+# started (BROWSER=true besides).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-bench}
 runs=${2:-10}
 first_frame=$build/bench/first_frame
+startup_table=$build/bench/startup_table
 programs=("$build/app/tavrin" "$build/bench/floor")
 titles=("TavrinV2.0" "TavrinFloor")
 names=("Tavrin" "Floor")
-for f in "$first_frame" "${programs[@]}"; do
+for f in "$first_frame" "$startup_table" "${programs[@]}"; do
   [[ -x $f ]] || { echo "startup.sh: $f is missing; build $build first" >&2; exit 1; }
 done
 
-coproc XVFB { exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset 2>/dev/null; }
+if [[ -n ${BENCH_DISPLAY:-} ]]; then
+  display_args=(":$BENCH_DISPLAY" -displayfd 1)
+else
+  display_args=(-displayfd 1)
+fi
+coproc XVFB { exec Xvfb "${display_args[@]}" -screen 0 1280x1024x24 -nolisten tcp -noreset 2>/dev/null; }
 xvfb_pid=$XVFB_PID
 trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
 # Xvfb writes the display number once it accepts clients. Without -noreset it
@@ -45,30 +53,6 @@ for ((run = 0; run < runs; run++)); do
   done
 done
 
-echo "Xvfb :$display, 1280×1024×24; $runs launches each, taking turns; medians (min–max)."
+echo "Xvfb :$display, 1280×1024×24; $runs launches each, taking turns; medians (p10–p90)."
 echo
-# Columns of $samples: who (0 Tavrin, 1 Floor), ms to map, ms to first frame, peak RSS KiB,
-# RSS KiB, CPU ms.
-awk '
-  function median(who, col,   n, i, j, v, t) {
-    n = 0
-    for (i = 1; i <= rows; i++) if (w[i] == who) v[++n] = x[i, col]
-    for (i = 2; i <= n; i++) for (j = i; j > 1 && v[j - 1] > v[j]; j--) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
-    lo = v[1]; hi = v[n]
-    return (n % 2) ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
-  }
-  function row(label, col, scale, unit,   t, tl, th, f) {
-    t = median(0, col) / scale; tl = lo / scale; th = hi / scale
-    f = median(1, col) / scale
-    printf "| %s | %.1f %s (%.1f–%.1f) | %.1f %s (%.1f–%.1f) | %.2f× |\n", label, t, unit, tl, th, f, unit, lo / scale, hi / scale, t / f
-  }
-  { rows++; w[rows] = $1; for (c = 2; c <= 6; c++) x[rows, c] = $c }
-  END {
-    print "| Figure | Tavrin | Floor | Ratio |"
-    print "|---|---|---|---|"
-    row("launch to window mapped", 2, 1, "ms")
-    row("launch to first drawn frame", 3, 1, "ms")
-    row("CPU time used by the first frame", 6, 1, "ms")
-    row("peak RSS at first frame", 4, 1024, "MiB")
-    row("RSS at first frame", 5, 1024, "MiB")
-  }' "$samples"
+"$startup_table" <"$samples"

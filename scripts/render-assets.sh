@@ -25,6 +25,7 @@ for tool in rsvg-convert "$convert" "$python"; do
   command -v "$tool" >/dev/null || die "missing $tool; run TAVRIN_RENDER=1 scripts/setup.sh"
 done
 "$python" -c 'import fontTools' 2>/dev/null || die "missing python3-fonttools; run TAVRIN_RENDER=1 scripts/setup.sh"
+"$python" -c 'import PIL' 2>/dev/null || die "missing python3-pil; run TAVRIN_RENDER=1 scripts/setup.sh"
 [[ -f $sheet_font ]] || die "missing $sheet_font (fonts-noto-cjk)"
 
 # The banner shows the same address that the program opens.
@@ -56,9 +57,26 @@ png() {
   "$convert" "$1" -strip -depth 8 -define png:exclude-chunks=date,time "$2"
 }
 
+# The sharper renders that high-density screens draw from: twice and three times the size of
+# the picture, in full colour, named with the scale before the extension (NAME@2x.png).
+scales=(2 3)
+
+# sharp NAME WIDTH HEIGHT [OUT]: $tmp/NAME.svg drawn on white at each scale, as
+# pictures/OUT@Nx.png (OUT defaults to NAME) and $tmp/OUT@Nx.png.
+sharp() {
+  local out=${4:-$1} s
+  for s in "${scales[@]}"; do
+    rsvg-convert -w $(($2 * s)) -h $(($3 * s)) -b white "$tmp/$1.svg" -o "$tmp/$out@${s}x.png"
+    png "$tmp/$out@${s}x.png" "$pictures/$out@${s}x.png"
+  done
+}
+
 fruits=(corn banana carrot cucumber)
 outline cross
 rsvg-convert -w 54 -h 100 "$tmp/cross.svg" -o "$tmp/cross.png"
+for s in "${scales[@]}"; do
+  rsvg-convert -w $((54 * s)) -h $((100 * s)) "$tmp/cross.svg" -o "$tmp/cross@${s}x.png"
+done
 for k in 1 2 3 4; do
   outline "${fruits[k - 1]}"
   flat "${fruits[k - 1]}" 54 100
@@ -71,24 +89,37 @@ for k in 1 2 3 4; do
   "$python" "$tools/write_gif.py" 256 \
     "$tmp/set-a-$k.rgb,54,100,$pictures/set-a-$k.gif" \
     "$tmp/set-b-$k.rgb,54,100,$pictures/set-b-$k.gif"
+  sharp "${fruits[k - 1]}" 54 100 "set-a-$k"
+  for s in "${scales[@]}"; do
+    "$convert" "$tmp/set-a-$k@${s}x.png" "$tmp/cross@${s}x.png" -composite "$tmp/set-b-$k@${s}x.png"
+    png "$tmp/set-b-$k@${s}x.png" "$pictures/set-b-$k@${s}x.png"
+  done
 done
 
 outline mark-right
 flat mark-right 147 180
 "$python" "$tools/write_gif.py" 256 "$tmp/mark-right.rgb,147,180,$pictures/mark-right.gif"
+sharp mark-right 147 180
 
 outline mark-wrong
 flat mark-wrong 147 180
 "$python" "$tools/write_gif.py" 128 "$tmp/mark-wrong.rgb,147,180,$pictures/mark-wrong.gif"
+sharp mark-wrong 147 180
 
 outline brace
 flat brace 482 41
 "$python" "$tools/write_gif.py" 256 "$tmp/brace.rgb,482,41,$pictures/brace.gif"
+sharp brace 482 41
 
 outline banner
 flat banner 450 100
 "$convert" "$tmp/banner.png" -background white -flatten -strip -type TrueColor \
   -sampling-factor 1x1 -quality 92 "$pictures/banner.jpg"
+for s in "${scales[@]}"; do
+  rsvg-convert -w $((450 * s)) -h $((100 * s)) -b white "$tmp/banner.svg" -o "$tmp/banner@${s}x.png"
+  "$convert" "$tmp/banner@${s}x.png" -background white -flatten -strip -type TrueColor \
+    -sampling-factor 1x1 -quality 92 "$pictures/banner@${s}x.jpg"
+done
 
 outline icon
 mkdir -p "$icons/scalable/apps"

@@ -11,11 +11,11 @@ packages=(
   clang clang-format libclang-rt-14-dev
   valgrind
   desktop-file-utils appstream dpkg-dev file
-  libxcb1-dev
+  libxcb1-dev libxcb-damage0-dev
 )
 if [[ ${TAVRIN_RENDER:-0} == 1 ]]; then
-  # scripts/render-assets.sh: SVG rendering, raster conversion, lettering to outlines.
-  packages+=(imagemagick librsvg2-bin python3 python3-fonttools fonts-arphic-ukai)
+  # scripts/render-assets.sh: SVG rendering, raster conversion, lettering to outlines, GIF writing.
+  packages+=(imagemagick librsvg2-bin python3 python3-fonttools python3-pil fonts-arphic-ukai)
 fi
 
 missing=()

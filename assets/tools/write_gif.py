@@ -6,10 +6,12 @@ Usage: write_gif.py COLOURS IN.rgb,WIDTH,HEIGHT,OUT.gif [...]
 Every output gets a global palette of exactly COLOURS entries (a power of two), one image,
 no extension blocks at all (so no looping and no transparent colour) and pure white as the
 background colour. All inputs are quantised together, without dithering, so a pixel that is
-the same in two inputs gets the same palette entry in both outputs.
+the same in two inputs gets the same palette entry in both outputs. Pillow writes the files.
 """
 
 import sys
+
+from PIL import Image
 
 WHITE = (255, 255, 255)
 # A colour that covers at least this share of all pixels is a flat fill of the drawing and keeps
@@ -88,73 +90,17 @@ def Palette(counts, size):
     return fixed + free
 
 
-def Lzw(indices, min_size):
-    clear = 1 << min_size
-    end = clear + 1
-    out = bytearray()
-    bits = 0
-    nbits = 0
-
-    def Emit(code, size):
-        nonlocal bits, nbits
-        bits |= code << nbits
-        nbits += size
-        while nbits >= 8:
-            out.append(bits & 0xFF)
-            bits >>= 8
-            nbits -= 8
-
-    table = {}
-    size = min_size + 1
-    next_code = end + 1
-    Emit(clear, size)
-    prefix = indices[0]
-    for index in indices[1:]:
-        key = (prefix, index)
-        code = table.get(key)
-        if code is not None:
-            prefix = code
-            continue
-        Emit(prefix, size)
-        table[key] = next_code
-        next_code += 1
-        # The decoder adds each entry one code later than we do, so it widens its codes
-        # when our next free code has passed the current width by one.
-        if next_code > (1 << size) and size < 12:
-            size += 1
-        if next_code == 4096:
-            Emit(clear, size)
-            table = {}
-            size = min_size + 1
-            next_code = end + 1
-        prefix = index
-    Emit(prefix, size)
-    Emit(end, size)
-    if nbits:
-        out.append(bits & 0xFF)
-    return bytes(out)
-
-
-def Gif(width, height, palette, pixels, colours):
-    depth = colours.bit_length() - 1
+def Write(target, width, height, palette, indices, colours):
+    """One still image with a global palette of exactly COLOURS entries, not interlaced."""
+    image = Image.frombytes("P", (width, height), bytes(indices))
     entries = list(palette) + [(0, 0, 0)] * (colours - len(palette))
-    out = bytearray(b"GIF89a")
-    out += width.to_bytes(2, "little") + height.to_bytes(2, "little")
-    out.append(0x80 | ((depth - 1) << 4) | (depth - 1))
-    out.append(entries.index(WHITE) if WHITE in entries else 0)
-    out.append(0)
-    for entry in entries:
-        out += bytes(entry)
-    out += b"\x2c" + bytes(4) + width.to_bytes(2, "little") + height.to_bytes(2, "little") + b"\x00"
-    min_size = max(depth, 2)
-    out.append(min_size)
-    data = Lzw(pixels, min_size)
-    for start in range(0, len(data), 255):
-        chunk = data[start:start + 255]
-        out.append(len(chunk))
-        out += chunk
-    out += b"\x00\x3b"
-    return bytes(out)
+    image.putpalette([value for entry in entries for value in entry])
+    # Pillow writes GIF87a unless the image came from a GIF89a file or carries an extension;
+    # the version mark asks for GIF89a without adding any extension block.
+    image.info["version"] = b"89a"
+    background = entries.index(WHITE) if WHITE in entries else 0
+    # No palette optimisation: it would drop unused entries and shrink the palette.
+    image.save(target, "GIF", optimize=False, interlace=False, background=background)
 
 
 def main():
@@ -176,11 +122,11 @@ def main():
             counts[colour] = counts.get(colour, 0) + 1
         jobs.append((rgb, width, height, target))
     palette = sorted(Palette(counts, colours), reverse=True)
+    # Each colour goes to its exact nearest entry: Pillow's own mapping looks colours up in
+    # coarse cells and would move some edge pixels to a farther entry.
     lookup = {colour: Nearest(colour, palette) for colour in sorted(counts)}
     for rgb, width, height, target in jobs:
-        pixels = [lookup[colour] for colour in rgb]
-        with open(target, "wb") as out:
-            out.write(Gif(width, height, palette, pixels, colours))
+        Write(target, width, height, palette, [lookup[colour] for colour in rgb], colours)
 
 
 if __name__ == "__main__":

@@ -1,8 +1,13 @@
 #include "picture_box.h"
 
+#include "toolkit/picture_scales.h"
+
 #include <QByteArray>
 #include <QPainter>
 
+#include <cmath>
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -12,8 +17,13 @@ namespace {
 // decoded and stretched once; the boxes share the images.
 constexpr std::size_t kRemembered = 16;
 
-struct DecodedPicture {
+struct KnownPicture {
   QByteArray bytes;
+  DecodedPicture picture;
+};
+
+struct KnownRender {
+  const char* bytes;  // sharper renders live as long as the process
   QImage image;
 };
 
@@ -22,6 +32,9 @@ struct StretchedPicture {
   QSize size;
   QImage image;
 };
+
+SharperPictureResolver resolver = nullptr;
+std::vector<KnownPicture> decoded;
 
 template <typename T>
 void Remember(std::vector<T>& remembered, T entry) {
@@ -39,20 +52,59 @@ QImage Stretched(const QImage& picture, const QSize& size) {
   return image;
 }
 
+// A null image for bytes that are no picture, so that the box falls back to a
+// coarser one.
+QImage DecodeRender(std::string_view bytes) {
+  static std::vector<KnownRender> renders;
+  for (const KnownRender& known : renders) {
+    if (known.bytes == bytes.data()) return known.image;
+  }
+  QImage image =
+      QImage::fromData(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  Remember(renders, {bytes.data(), image});
+  return image;
+}
+
+// The image to stretch for a device pixel ratio: the picture itself up to 1,
+// else the smallest render with at least that many pixels, else the largest.
+QImage Source(const DecodedPicture& picture, qreal ratio) {
+  constexpr qreal kSlack = 0.01;  // ratios computed from fractional scale factors
+  if (ratio <= 1 + kSlack) return picture.image;
+  QImage best;
+  for (std::size_t i = 0; i < picture.sharper.size(); ++i) {
+    if (picture.sharper[i].empty()) continue;
+    QImage render = DecodeRender(picture.sharper[i]);
+    if (render.isNull()) continue;
+    best = std::move(render);
+    if (static_cast<qreal>(i + 2) + kSlack >= ratio) break;
+  }
+  return best.isNull() ? picture.image : best;
+}
+
 }  // namespace
 
-std::optional<QImage> DecodePicture(std::string_view bytes) {
-  if (bytes.empty()) return QImage();
-  static std::vector<DecodedPicture> decoded;
+void SetSharperPictureResolver(SharperPictureResolver newResolver) {
+  resolver = newResolver;
+  // Pictures decoded before learnt their renders from the resolver of that time.
+  decoded.clear();
+}
+
+std::optional<DecodedPicture> DecodePicture(std::string_view bytes) {
+  if (bytes.empty()) return DecodedPicture{};
   const auto size = static_cast<qsizetype>(bytes.size());
   const QByteArray data = QByteArray::fromRawData(bytes.data(), size);
-  for (const DecodedPicture& known : decoded) {
-    if (known.bytes == data) return known.image;
+  for (const KnownPicture& known : decoded) {
+    if (known.bytes == data) return known.picture;
   }
-  QImage image = QImage::fromData(data);
-  if (image.isNull()) return std::nullopt;
-  Remember(decoded, {QByteArray(bytes.data(), size), image});
-  return image;
+  DecodedPicture picture{QImage::fromData(data), {}};
+  if (picture.image.isNull()) return std::nullopt;
+  if (resolver != nullptr) {
+    for (std::size_t i = 0; i < picture.sharper.size(); ++i) {
+      picture.sharper[i] = resolver(bytes, static_cast<int>(i + 2));
+    }
+  }
+  Remember(decoded, {QByteArray(bytes.data(), size), picture});
+  return picture;
 }
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
@@ -60,7 +112,7 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::NoFocus);
 }
 
-void PictureBox::SetPicture(const QImage& picture) {
+void PictureBox::SetPicture(const DecodedPicture& picture) {
   picture_ = picture;
   scaled_ = QImage();
   update();
@@ -73,14 +125,18 @@ void PictureBox::SetBackground(const QColor& color) {
 
 void PictureBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  if (picture_.isNull() || width() <= 0 || height() <= 0) {
+  if (picture_.image.isNull() || width() <= 0 || height() <= 0) {
     painter.fillRect(rect(), background_);
     return;
   }
-  if (scaled_.size() != size()) {
-    scaled_ = Stretched(picture_, size());
+  const qreal ratio = devicePixelRatioF();
+  const QSize pixels(static_cast<int>(std::lround(width() * ratio)),
+                     static_cast<int>(std::lround(height() * ratio)));
+  if (scaled_.size() != pixels) {
+    scaled_ = Stretched(Source(picture_, ratio), pixels);
   }
   // A picture with transparent pixels shows the background through them.
   if (scaled_.hasAlphaChannel()) painter.fillRect(rect(), background_);
-  painter.drawImage(0, 0, scaled_);
+  // The image has the box's device pixels, so the painter maps it one to one.
+  painter.drawImage(QRectF(rect()), scaled_);
 }

@@ -4,28 +4,37 @@
 #include <QImage>
 #include <QWidget>
 
+#include <array>
 #include <optional>
 #include <string_view>
 
+// A picture as a box holds it: the image its bytes decode to and the bytes of
+// its sharper renders, which are decoded only when a screen needs them.
+struct DecodedPicture {
+  QImage image;
+  std::array<std::string_view, 2> sharper;  // at 2× and 3×; empty where there is none
+};
+
 // Decodes a whole GIF or JPEG file. The empty byte string is the empty
 // picture; bytes that are no picture give nothing.
-std::optional<QImage> DecodePicture(std::string_view bytes);
+std::optional<DecodedPicture> DecodePicture(std::string_view bytes);
 
 // Shows its picture stretched to the whole box, each axis on its own, or its
-// background colour when it holds none.
+// background colour when it holds none. Above a device pixel ratio of 1 it
+// draws from the smallest sharper render that has the pixels for it.
 class PictureBox : public QWidget {
  public:
   explicit PictureBox(QWidget* parent);
 
-  void SetPicture(const QImage& picture);
-  const QImage& Picture() const { return picture_; }
+  void SetPicture(const DecodedPicture& picture);
+  const QImage& Picture() const { return picture_.image; }
   void SetBackground(const QColor& color);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QImage picture_;
-  QImage scaled_;  // picture_ at the box's current size
+  DecodedPicture picture_;
+  QImage scaled_;  // the picture at the box's current size in device pixels
   QColor background_;
 };
