@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the program's life in short under valgrind memcheck on the offscreen
 # platform: start-up, 100 questions, a wrong and a right answer, the drill
-# buttons, the About window and shutdown (bench/leak_check.cpp). Fails on any
+# buttons, the About window and shutdown (tests/app/leak_check.cpp). Fails on any
 # memory error and on any definite leak not in scripts/valgrind.supp.
 #
 #   scripts/valgrind.sh [BUILD_DIR]     (default: build)
@@ -9,7 +9,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
-driver=$build/bench/tavrin_leak_check
+driver=$build/tests/app/tavrin_leak_check
 [[ -x $driver ]] || { echo "valgrind.sh: $driver is missing; build $build first" >&2; exit 1; }
 command -v valgrind >/dev/null || { echo "valgrind.sh: valgrind is not installed (scripts/setup.sh)" >&2; exit 1; }
 

@@ -256,7 +256,6 @@ void TestPictures::fruitKindsOutsideTheSetsGetNoPicture() {
   QFETCH(int, kind);
   QVERIFY(PictureSetA(kind).empty());
   QVERIFY(PictureSetB(kind).empty());
-  QVERIFY(EmptyPicture().empty());
 }
 
 void TestPictures::viewsStayPut() {

@@ -1,26 +1,38 @@
-#include "drill_fixture.h"
-
 #include "assets/pictures.h"
+#include "drill/rules.h"
+#include "drill/state.h"
+#include "support/fast_wait.h"
+#include "support/main_window.h"
+#include "support/shell_recorder.h"
+#include "support/widgets.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
-
-using namespace fixture;
+#include <utility>
 
 class TestAnswer : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { InstallHooks(); }
-  void init() { LoadMainWindow(); }
-  void cleanup() { CloseMainWindow(); }
+  void initTestCase() { SetUpLikeTheProgram(); }
+  // The one-second mark passes at once unless a test asks for the real wait.
+  void init() {
+    InstallFastWait();
+    LoadMainWindow();
+  }
+  void cleanup() {
+    CloseMainWindow();
+    RestoreRealWait();
+  }
 
   void enterOnEmptyBoxCountsAnError();
-  void rightAnswerShowsTheMarkThenTheNextQuestion();
+  void rightAnswerShowsTheMarkForASecondThenTheNextQuestion();
   void braceQuestionWantsTheHiddenGroup();
   void judgeButtonReadsTheNormalisedText();
   void counters_data();
@@ -63,9 +75,13 @@ void Click(MainControl button) {
   QTest::mouseClick(Widget(Ref(button)), Qt::LeftButton);
 }
 
-// Runs `check` while the mark of the next judgement is showing.
-void DuringTheMark(std::function<void()> check, int afterMs = 300) {
-  QTimer::singleShot(afterMs, check);
+// Runs `check` while the mark of the next judgement is showing: inside the
+// fast wait, or a while into the real one.
+void DuringTheMark(std::function<void()> check) {
+  DuringNextWait(std::move(check));
+}
+void DuringTheRealMark(std::function<void()> check) {
+  QTimer::singleShot(300, std::move(check));
 }
 
 struct Question {
@@ -101,17 +117,21 @@ void TestAnswer::enterOnEmptyBoxCountsAnError() {
   QCOMPARE(QApplication::focusWidget(), Box());
 }
 
-void TestAnswer::rightAnswerShowsTheMarkThenTheNextQuestion() {
+void TestAnswer::rightAnswerShowsTheMarkForASecondThenTheNextQuestion() {
+  RestoreRealWait();
   ShowQuestion(10, 0, 2, 3);
   const Question before = Current();
   Type("5");
   QImage shown;
   QString boxDuringMark;
-  DuringTheMark([&] {
+  DuringTheRealMark([&] {
     shown = Mark();
     boxDuringMark = Caption(kAnswerBox);
   });
+  QElapsedTimer clock;
+  clock.start();
   PressEnter();
+  QVERIFY2(clock.elapsed() >= 1000, qPrintable(QString::number(clock.elapsed())));
   QCOMPARE(shown, Decoded(MarkRight()));
   QCOMPARE(boxDuringMark, "5");
   QVERIFY(Mark().isNull());
@@ -191,30 +211,44 @@ void TestAnswer::counters() {
   QVERIFY(steps.count('f') == 0 || (drillState.fruitKind >= 1 && drillState.fruitKind <= 4));
 }
 
+// The second judgement comes inside the wait; one row lets it arrive through
+// the real second's event dispatch.
 void TestAnswer::secondJudgementDuringTheMarkIsIgnored_data() {
   QTest::addColumn<bool>("right");
   QTest::addColumn<bool>("byButton");
-  QTest::newRow("wrong, Enter again") << false << false;
-  QTest::newRow("wrong, judge button") << false << true;
-  QTest::newRow("right, Enter again") << true << false;
-  QTest::newRow("right, judge button") << true << true;
+  QTest::addColumn<bool>("realWait");
+  QTest::newRow("wrong, Enter again") << false << false << false;
+  QTest::newRow("wrong, judge button") << false << true << false;
+  QTest::newRow("right, Enter again") << true << false << false;
+  QTest::newRow("right, judge button") << true << true << false;
+  QTest::newRow("right, judge button in the real second") << true << true << true;
 }
 
 void TestAnswer::secondJudgementDuringTheMarkIsIgnored() {
   QFETCH(bool, right);
   QFETCH(bool, byButton);
+  QFETCH(bool, realWait);
+  if (realWait) RestoreRealWait();
   ShowQuestion(10, 0, 2, 3);
   Type(right ? "5" : "4");
+  int judgedAgain = 0;
   int nextQuestionsSeen = 0;
-  DuringTheMark([&] {
+  const auto judgeAgain = [&] {
     const Question before = Current();
     if (byButton)
       Click(MainControl::按钮_判断);
     else
       PressEnter();
+    ++judgedAgain;
     nextQuestionsSeen += Current() == before ? 0 : 1;
-  });
+  };
+  if (realWait) {
+    DuringTheRealMark(judgeAgain);
+  } else {
+    DuringTheMark(judgeAgain);
+  }
   PressEnter();
+  QCOMPARE(judgedAgain, 1);
   QCOMPARE(nextQuestionsSeen, 0);
   QCOMPARE(Caption(kSolvedLabel), right ? "1" : "0");
   QCOMPARE(Caption(kErrorLabel), right ? "0" : "1");
@@ -277,22 +311,23 @@ void TestAnswer::pastedText() {
   ShowQuestion(20, 0, 5, 7);
   QApplication::clipboard()->setText(pasted);
   QTest::keyClick(Box(), Qt::Key_V, Qt::ControlModifier);
-  QCOMPARE(static_cast<QLineEdit*>(Box())->text(), inBox);
+  QCOMPARE(Widget<QLineEdit>(kAnswerBox)->text(), inBox);
   PressEnter();
   QCOMPARE(Caption(kSolvedLabel), right ? "1" : "0");
   QCOMPARE(Caption(kErrorLabel), right ? "0" : "1");
 }
 
 void TestAnswer::aboutDuringTheMarkKeepsItShowing() {
+  RestoreRealWait();
   ShowQuestion(10, 0, 2, 3);
   bool aboutWasOpen = false;
   QImage markWhileAboutOpen;
-  DuringTheMark([&] {
+  DuringTheRealMark([&] {
     // Runs inside the About window's own loop, after the second has run out.
     QTimer::singleShot(1200, [&] {
       aboutWasOpen = IsWindowLoaded(WindowId::kAbout);
       markWhileAboutOpen = Mark();
-      QTest::keyClick(Widget(Ref(AboutControl::kWindow)), Qt::Key_Escape);
+      QTest::keyClick(Widget(kAboutWindow), Qt::Key_Escape);
     });
     Click(MainControl::按钮1);
   });
@@ -307,15 +342,16 @@ void TestAnswer::aboutDuringTheMarkKeepsItShowing() {
 }
 
 void TestAnswer::closingDuringTheMarkEndsCleanly() {
+  RestoreRealWait();
   ShowQuestion(10, 0, 2, 3);
   Type("5");
-  const int opensBefore = shellOpens;
-  DuringTheMark([] { MainWidget()->close(); });
+  const std::size_t opensBefore = OpenedAddresses().size();
+  DuringTheRealMark([] { Widget(kMainWindow)->close(); });
   // Only the press: the box is gone before a release could reach it.
   QTest::keyPress(Box(),
                   Qt::Key_Return);  // would throw through the fatal hook if it touched the window
   QVERIFY(!IsWindowLoaded(WindowId::kMain));
-  QCOMPARE(shellOpens, opensBefore + 1);
+  QCOMPARE(OpenedAddresses().size(), opensBefore + 1);
   QCOMPARE(drillState.solvedCount, 0);
 }
 

@@ -18,8 +18,8 @@ class TestRules : public QObject {
   void drawStaysInRange();
   void drawReachesTheCornersOfRange20();
   void drawIsRoughlyUniform();
-  void judge_data();
-  void judge();
+  void expectedAnswerAndJudgement_data();
+  void expectedAnswerAndJudgement();
 };
 
 // Values worked out by hand from state = state * 214013 + 2531011 (mod 2^32),
@@ -66,8 +66,6 @@ void TestRules::drawStaysInRange() {
       QVERIFY2(state.secondCount >= 1 && state.secondCount <= rangeMax - state.firstCount,
                "second group");
       QVERIFY(state.firstCount <= 19 && state.secondCount <= 19);
-      QCOMPARE(ExpectedAnswer(state),
-               state.questionMode == 0 ? state.firstCount + state.secondCount : state.firstCount);
     }
   }
 }
@@ -114,38 +112,43 @@ void TestRules::drawIsRoughlyUniform() {
              qPrintable(QString("a = %1 drawn %2 times").arg(a).arg(firstCounts[a])));
 }
 
-void TestRules::judge_data() {
+void TestRules::expectedAnswerAndJudgement_data() {
   QTest::addColumn<int>("mode");
   QTest::addColumn<int>("a");
   QTest::addColumn<int>("b");
+  QTest::addColumn<int>("expected");
   QTest::addColumn<QByteArray>("answer");
   QTest::addColumn<bool>("right");
 
-  QTest::newRow("sum right") << 0 << 3 << 4 << QByteArray("7") << true;
-  QTest::newRow("sum wrong") << 0 << 3 << 4 << QByteArray("6") << false;
-  QTest::newRow("sum typed as a") << 0 << 3 << 4 << QByteArray("3") << false;
-  QTest::newRow("sum empty") << 0 << 1 << 1 << QByteArray("") << false;
-  QTest::newRow("sum full-width") << 0 << 5 << 7 << QByteArray("１２") << true;
-  QTest::newRow("sum with decimals") << 0 << 5 << 7 << QByteArray("12.0") << true;
-  QTest::newRow("sum with letters") << 0 << 5 << 7 << QByteArray("12ab") << true;
-  QTest::newRow("sum negative") << 0 << 3 << 4 << QByteArray("-7") << false;
-  QTest::newRow("brace right") << 1 << 3 << 4 << QByteArray("3") << true;
-  QTest::newRow("brace rejects the total") << 1 << 3 << 4 << QByteArray("7") << false;
-  QTest::newRow("brace rejects b") << 1 << 3 << 4 << QByteArray("4") << false;
-  QTest::newRow("brace empty") << 1 << 1 << 1 << QByteArray("") << false;
-  QTest::newRow("brace wrapped digits") << 1 << 3 << 4 << QByteArray("4294967299") << true;
+  QTest::newRow("sum right") << 0 << 3 << 4 << 7 << QByteArray("7") << true;
+  QTest::newRow("sum wrong") << 0 << 3 << 4 << 7 << QByteArray("6") << false;
+  QTest::newRow("sum typed as a") << 0 << 3 << 4 << 7 << QByteArray("3") << false;
+  QTest::newRow("sum empty") << 0 << 1 << 1 << 2 << QByteArray("") << false;
+  QTest::newRow("sum full-width") << 0 << 5 << 7 << 12 << QByteArray("１２") << true;
+  QTest::newRow("sum with decimals") << 0 << 5 << 7 << 12 << QByteArray("12.0") << true;
+  QTest::newRow("sum with letters") << 0 << 5 << 7 << 12 << QByteArray("12ab") << true;
+  QTest::newRow("sum negative") << 0 << 3 << 4 << 7 << QByteArray("-7") << false;
+  QTest::newRow("brace right") << 1 << 3 << 4 << 3 << QByteArray("3") << true;
+  QTest::newRow("brace rejects the total") << 1 << 3 << 4 << 3 << QByteArray("7") << false;
+  QTest::newRow("brace rejects b") << 1 << 3 << 4 << 3 << QByteArray("4") << false;
+  QTest::newRow("brace empty") << 1 << 1 << 1 << 1 << QByteArray("") << false;
+  QTest::newRow("sum at the top of range 20") << 0 << 19 << 1 << 20 << QByteArray("20") << true;
+  QTest::newRow("brace of 1 + 19") << 1 << 1 << 19 << 1 << QByteArray("1") << true;
+  QTest::newRow("brace wrapped digits") << 1 << 3 << 4 << 3 << QByteArray("4294967299") << true;
 }
 
-void TestRules::judge() {
+void TestRules::expectedAnswerAndJudgement() {
   QFETCH(int, mode);
   QFETCH(int, a);
   QFETCH(int, b);
+  QFETCH(int, expected);
   QFETCH(QByteArray, answer);
   QFETCH(bool, right);
   DrillState state;
   state.questionMode = mode;
   state.firstCount = a;
   state.secondCount = b;
+  QCOMPARE(ExpectedAnswer(state), expected);
   QCOMPARE(Judge(state, std::string_view(answer.constData(), answer.size())), right);
 }
 

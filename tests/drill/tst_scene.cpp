@@ -1,19 +1,20 @@
-#include "drill_fixture.h"
-
 #include "assets/pictures.h"
+#include "drill/scene.h"
+#include "drill/state.h"
+#include "support/fatal_error.h"
+#include "support/main_window.h"
+#include "support/widgets.h"
 
 #include <QAccessible>
 #include <QTest>
 
 #include <vector>
 
-using namespace fixture;
-
 class TestScene : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { InstallHooks(); }
+  void initTestCase() { SetUpLikeTheProgram(); }
   void init() { LoadMainWindow(); }
   void cleanup() { CloseMainWindow(); }
 
@@ -53,7 +54,7 @@ std::vector<ControlRef> Copies(std::vector<ControlRef>& array, int count) {
 
 int PictureBoxCount() {
   int count = 0;
-  for (const QWidget* widget : MainWidget()->findChildren<QWidget*>()) {
+  for (const QWidget* widget : Widget(kMainWindow)->findChildren<QWidget*>()) {
     count += KindOf(*widget) == ControlKind::kPictureBox;
   }
   return count;
@@ -129,7 +130,7 @@ void TestScene::geometry() {
 
 void TestScene::copiesStackBetweenBackdropAndCover() {
   ShowQuestion(20, 1, 6, 7);
-  const QObjectList stack = MainWidget()->children();  // bottom first
+  const QObjectList stack = Widget(kMainWindow)->children();  // bottom first
   auto level = [&](ControlRef ref) { return static_cast<int>(stack.indexOf(Widget(ref))); };
   const int backdrop = level(Ref(MainControl::标签_遮住数1图片1));
   const int lowestCover = std::min({level(kCover), level(kBrace), level(kTotal)});

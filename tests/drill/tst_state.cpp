@@ -1,18 +1,9 @@
 #include "drill/state.h"
-#include "toolkit/toolkit.h"
+#include "support/fatal_error.h"
 
 #include <QTest>
 
-#include <stdexcept>
-#include <string>
-
-namespace {
-
-struct FatalError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-}  // namespace
+Q_DECLARE_METATYPE(RuntimeErrorCode)
 
 class TestState : public QObject {
   Q_OBJECT
@@ -26,8 +17,7 @@ class TestState : public QObject {
 };
 
 void TestState::initTestCase() {
-  SetRuntimeErrorHook(
-      [](RuntimeErrorCode, std::string_view text) { throw FatalError(std::string(text)); });
+  InstallFatalErrorHook();
 }
 
 void TestState::slotsStartZeroed() {
@@ -40,20 +30,25 @@ void TestState::slotsStartZeroed() {
 
 void TestState::slotIndexOutside_data() {
   QTest::addColumn<int>("index");
+  QTest::addColumn<RuntimeErrorCode>("code");
   QTest::addColumn<QString>("message");
-  QTest::newRow("zero") << 0 << "数组成员引用下标必须大于等于1";
-  QTest::newRow("negative") << -5 << "数组成员引用下标必须大于等于1";
-  QTest::newRow("one past the end") << 20 << "数组成员引用下标超出定义范围";
+  QTest::newRow("zero") << 0 << RuntimeErrorCode::kIndexBelow << "数组成员引用下标必须大于等于1";
+  QTest::newRow("negative") << -5 << RuntimeErrorCode::kIndexBelow
+                            << "数组成员引用下标必须大于等于1";
+  QTest::newRow("one past the end")
+      << 20 << RuntimeErrorCode::kIndexAbove << "数组成员引用下标超出定义范围";
 }
 
 void TestState::slotIndexOutside() {
   QFETCH(int, index);
+  QFETCH(RuntimeErrorCode, code);
   QFETCH(QString, message);
   AllocateCopySlots();
   try {
     Slot(drillState.secondCopies, index);
     QFAIL("an index outside 1..19 was accepted");
   } catch (const FatalError& error) {
+    QCOMPARE(error.code, code);
     const QString text = QString::fromUtf8(error.what());
     QVERIFY2(text.startsWith("运行时出错!"), qPrintable(text));
     QVERIFY2(text.endsWith("错误信息：" + message), qPrintable(text));

@@ -2,10 +2,13 @@
 #include "assets/pictures.h"
 #include "drill/state.h"
 #include "ids.h"
+#include "support/fast_wait.h"
+#include "support/main_window.h"
+#include "support/shell_recorder.h"
+#include "support/widgets.h"
 #include "toolkit/form.h"
 #include "toolkit/inspect.h"
 #include "toolkit/toolkit.h"
-#include "windows/main_form.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -25,20 +28,13 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::vector<std::string> opened;
-
-void RecordOpen(std::string_view address) {
-  opened.emplace_back(address);
-}
-
-[[noreturn]] void FailOnRuntimeError(RuntimeErrorCode, std::string_view text) {
-  qFatal("runtime error: %s", std::string(text).c_str());
-}
+using Action = std::function<void()>;
 
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
@@ -48,20 +44,18 @@ QString Caption(MainControl control) {
   return Q(GetText(Ref(control), Property::kCaption));
 }
 
-QWidget* MainWidget() {
-  for (QWidget* top : QApplication::topLevelWidgets()) {
-    if (top->objectName() == QLatin1String("main")) return top;
-  }
-  return nullptr;
+QWidget* Widget(MainControl control) {
+  return Widget(Ref(control));
 }
 
-QWidget* Widget(const QString& name) {
-  QWidget* window = MainWidget();
-  return window != nullptr ? window->findChild<QWidget*>(name) : nullptr;
+// Keys and clicks as the user gives them.
+void KeyInto(ControlRef ref, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+  QWidget* widget = Widget(ref);
+  widget->setFocus();
+  QTest::keyClick(widget, key, modifiers);
 }
-
-QWidget* Widget(const char* name) {
-  return Widget(QString::fromUtf8(name));
+void ClickOn(ControlRef ref) {
+  QTest::mouseClick(Widget(ref), Qt::LeftButton);
 }
 
 // Copies made while a question is built carry the form name with a '#' suffix.
@@ -131,7 +125,7 @@ int TextRoom(QWidget* widget) {
 // Everything a stray handler could change, to see that nothing did.
 QStringList Snapshot() {
   QStringList lines;
-  for (QWidget* widget : MainWidget()->findChildren<QWidget*>()) {
+  for (QWidget* widget : Widget(kMainWindow)->findChildren<QWidget*>()) {
     if (widget->objectName().isEmpty()) continue;
     const QRect r = widget->geometry();
     lines << QStringLiteral("%1 %2,%3 %4x%5 visible=%6 enabled=%7 text=%8 picture=%9")
@@ -160,22 +154,10 @@ QStringList Snapshot() {
 
 enum class Visibility { kShown, kHidden, kBraceQuestionOnly };
 
-enum class Action {
-  kEnterInAnswerBox,
-  kDigitInAnswerBox,
-  kJudgeButton,
-  kResetButton,
-  kChangeFruitButton,
-  kNextRangeByKeyboard,
-};
-
-enum class Closing { kEscapeInAnswerBox, kEscapeOnJudgeButton, kCloseRequest };
-
 }  // namespace
 
 Q_DECLARE_METATYPE(Visibility)
 Q_DECLARE_METATYPE(Action)
-Q_DECLARE_METATYPE(Closing)
 
 class TestMainWindow : public QObject {
   Q_OBJECT
@@ -206,28 +188,19 @@ class TestMainWindow : public QObject {
   QPointer<QWidget> window_;
 };
 
+// No test here looks at the screen during a judgement's one-second mark.
 void TestMainWindow::initTestCase() {
-  SetShellOpenHook(RecordOpen);
-  SetRuntimeErrorHook(FailOnRuntimeError);
-  SetProgramIcon(ProgramIcon());  // as the program entry does
+  SetUpLikeTheProgram();
+  InstallFastWait();
 }
 
-// The program's own start-up: fresh drill state, both slot arrays, the main window.
 void TestMainWindow::init() {
-  drillState = DrillState{};
-  AllocateCopySlots();
-  LoadWindow(MainForm());
-  window_ = MainWidget();
-  QVERIFY(window_ != nullptr);
-  QVERIFY(QTest::qWaitForWindowActive(window_));
-  opened.clear();
+  LoadMainWindow();
+  window_ = Widget(kMainWindow);
 }
 
 void TestMainWindow::cleanup() {
-  if (IsWindowLoaded(WindowId::kMain)) window_->close();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  ReleaseCopySlots();
-  opened.clear();
+  CloseMainWindow();
 }
 
 void TestMainWindow::controlsAfterStartUp_data() {
@@ -322,8 +295,8 @@ void TestMainWindow::controlsAfterStartUp() {
 
   const auto control = static_cast<MainControl>(id);
   const ControlRef ref = Ref(control);
-  QWidget* widget = Widget(QString::fromUtf8(QTest::currentDataTag()));
-  QVERIFY(widget != nullptr);
+  QWidget* widget = Widget(ref);
+  QCOMPARE(widget->objectName(), QString::fromUtf8(QTest::currentDataTag()));
   QCOMPARE(widget->parentWidget()->objectName(), parent);
 
   const int designed[] = {place.x(), place.y(), place.width(), place.height()};
@@ -431,32 +404,32 @@ void TestMainWindow::stackingFollowsTheDesign() {
                                   "标签_遮住数1图片",
                                   "标签7",
                               }));
-  QCOMPARE(stacking(Widget("分组框_20以内分开关")), (QStringList{
-                                                        "组合框_20以内范围",
-                                                        "标签2",
-                                                        "标签6",
-                                                        "按钮_归零",
-                                                        "标签_出题数量",
-                                                        "标签1",
-                                                        "按钮1",
-                                                        "按钮2",
-                                                        "标签5",
-                                                        "标签_错题数",
-                                                    }));
+  QCOMPARE(stacking(Widget(MainControl::分组框_20以内分开关)), (QStringList{
+                                                                   "组合框_20以内范围",
+                                                                   "标签2",
+                                                                   "标签6",
+                                                                   "按钮_归零",
+                                                                   "标签_出题数量",
+                                                                   "标签1",
+                                                                   "按钮1",
+                                                                   "按钮2",
+                                                                   "标签5",
+                                                                   "标签_错题数",
+                                                               }));
 
   // The first question's fruit lies on the white board, under the cover, brace and total.
   const QObjectList children = window_->children();
-  auto level = [&](const char* name) { return children.indexOf(Widget(name)); };
+  auto level = [&](MainControl control) { return children.indexOf(Widget(control)); };
   int copies = 0;
   for (int i = 0; i < children.size(); ++i) {
     if (!children[i]->objectName().contains(QLatin1Char('#'))) continue;
     ++copies;
     QVERIFY2(children[i]->objectName().startsWith(QStringLiteral("图片框_数1图")),
              qPrintable(children[i]->objectName()));
-    QVERIFY(i > level("标签_遮住数1图片1"));
-    QVERIFY(i < level("图片框_大括号"));
-    QVERIFY(i < level("标签_总数"));
-    QVERIFY(i < level("标签_遮住数1图片"));
+    QVERIFY(i > level(MainControl::标签_遮住数1图片1));
+    QVERIFY(i < level(MainControl::图片框_大括号));
+    QVERIFY(i < level(MainControl::标签_总数));
+    QVERIFY(i < level(MainControl::标签_遮住数1图片));
   }
   QCOMPARE(copies, drillState.firstCount + drillState.secondCount);
 }
@@ -485,14 +458,14 @@ void TestMainWindow::windowAfterStartUp() {
   QCOMPARE(window_->grab().toImage().pixelColor(570, 200), FaceColour());
 
   QCOMPARE(GetText(Ref(MainControl::编辑框_数和), Property::kCaption), std::string());
-  QCOMPARE(QApplication::focusWidget(), Widget("编辑框_数和"));
+  QCOMPARE(QApplication::focusWidget(), Widget(kAnswerBox));
   QCOMPARE(drillState.rangeMax, 5);
   QVERIFY(drillState.firstCount >= 1 && drillState.secondCount >= 1);
   QVERIFY(drillState.firstCount + drillState.secondCount <= 5);
 }
 
 void TestMainWindow::rangeComboItems() {
-  auto* combo = qobject_cast<QComboBox*>(Widget("组合框_20以内范围"));
+  auto* combo = Widget<QComboBox>(kRangeCombo);
   QVERIFY(combo != nullptr);
   QVERIFY(!combo->isEditable());
   QCOMPARE(combo->count(), 16);
@@ -505,43 +478,42 @@ void TestMainWindow::rangeComboItems() {
 }
 
 void TestMainWindow::captionsFitTheirControls_data() {
-  QTest::addColumn<QString>("control");
+  QTest::addColumn<int>("control");
   QTest::addColumn<QString>("text");
   QTest::addColumn<int>("room");      // 0: what the control itself leaves for text
   QTest::addColumn<bool>("inkOnly");  // the last glyph's empty side may be cut off
 
-  auto row = [](const char* tag, const char* control, const char* text, int room = 0,
-                bool inkOnly = false) {
-    QTest::newRow(tag) << QString::fromUtf8(control) << QString::fromUtf8(text) << room << inkOnly;
+  using C = MainControl;
+  auto row = [](const char* tag, C control, const char* text, int room = 0, bool inkOnly = false) {
+    QTest::newRow(tag) << static_cast<int>(control) << QString::fromUtf8(text) << room << inkOnly;
   };
-  row("advertising strip", "标签7", "优惠多多,淘宝券可领多多");
-  row("answer label", "标签4", "得数");
-  row("equals sign", "标签3", "=");
-  row("range label", "标签2", "范围");
-  row("hint", "标签6", "提示：按回车或点判断");
+  row("advertising strip", C::标签7, "优惠多多,淘宝券可领多多");
+  row("answer label", C::标签4, "得数");
+  row("equals sign", C::标签3, "=");
+  row("range label", C::标签2, "范围");
+  row("hint", C::标签6, "提示：按回车或点判断");
   // The counters cover the ends of these two labels; the words stay clear of them.
-  row("error count label up to its counter", "标签5", "错次数", 537 - 476);
-  row("solved count label", "标签1", "总题数");
-  row("total under the brace", "标签_总数", "20");
-  row("judge button", "按钮_判断", "判断");
-  row("change fruit button", "按钮2", "换种水果");
-  row("about button", "按钮1", "关于");
-  row("reset button", "按钮_归零", "归零");
-  row("group caption", "分组框_20以内分开关", "一年级上册拆分20以内");
-  row("answer 20", "编辑框_数和", "20");
-  row("answer -9", "编辑框_数和", "-9");
+  row("error count label up to its counter", C::标签5, "错次数", 537 - 476);
+  row("solved count label", C::标签1, "总题数");
+  row("total under the brace", C::标签_总数, "20");
+  row("judge button", C::按钮_判断, "判断");
+  row("change fruit button", C::按钮2, "换种水果");
+  row("about button", C::按钮1, "关于");
+  row("reset button", C::按钮_归零, "归零");
+  row("group caption", C::分组框_20以内分开关, "一年级上册拆分20以内");
+  row("answer 20", C::编辑框_数和, "20");
+  row("answer -9", C::编辑框_数和, "-9");
   // The list's field is as narrow as the widest item; its text starts at the field's left.
-  row("widest range item", "组合框_20以内范围", "1～20分", 0, true);
+  row("widest range item", C::组合框_20以内范围, "1～20分", 0, true);
 }
 
 void TestMainWindow::captionsFitTheirControls() {
-  QFETCH(QString, control);
+  QFETCH(int, control);
   QFETCH(QString, text);
   QFETCH(int, room);
   QFETCH(bool, inkOnly);
 
-  QWidget* widget = Widget(control);
-  QVERIFY(widget != nullptr);
+  QWidget* widget = Widget(static_cast<MainControl>(control));
   if (room == 0) room = TextRoom(widget);
   const QFontMetrics metrics(widget->font());
   const int needed =
@@ -564,12 +536,19 @@ void TestMainWindow::eventsReachTheirHandlers_data() {
                        << QString::fromUtf8(answer) << selection << fruitChanges;
   };
   // An empty answer is never right: every question has at least one fruit per group.
-  row("enter judges the empty answer", Action::kEnterInAnswerBox, "0", "1", "");
-  row("a digit is only typed", Action::kDigitInAnswerBox, "0", "0", "3");
-  row("judge button judges", Action::kJudgeButton, "0", "1", "");
-  row("reset empties the counters", Action::kResetButton, "", "", "");
-  row("change of fruit", Action::kChangeFruitButton, "0", "0", "", 0, 1);
-  row("range picked from the keyboard", Action::kNextRangeByKeyboard, "0", "0", "", 1);
+  row(
+      "enter judges the empty answer", [] { KeyInto(kAnswerBox, Qt::Key_Return); }, "0", "1", "");
+  row(
+      "a digit is only typed", [] { KeyInto(kAnswerBox, Qt::Key_3); }, "0", "0", "3");
+  row(
+      "judge button judges", [] { ClickOn(kJudgeButton); }, "0", "1", "");
+  row(
+      "reset empties the counters", [] { ClickOn(kResetButton); }, "", "", "");
+  row(
+      "change of fruit", [] { ClickOn(kFruitButton); }, "0", "0", "", 0, 1);
+  row(
+      "range picked from the keyboard", [] { KeyInto(kRangeCombo, Qt::Key_Down); }, "0", "0", "",
+      1);
 }
 
 void TestMainWindow::eventsReachTheirHandlers() {
@@ -580,39 +559,16 @@ void TestMainWindow::eventsReachTheirHandlers() {
   QFETCH(int, selection);
   QFETCH(int, fruitChanges);
 
-  QWidget* answerBox = Widget("编辑框_数和");
-  switch (action) {
-    case Action::kEnterInAnswerBox:
-      QTest::keyClick(answerBox, Qt::Key_Return);
-      break;
-    case Action::kDigitInAnswerBox:
-      QTest::keyClick(answerBox, Qt::Key_3);
-      break;
-    case Action::kJudgeButton:
-      QTest::mouseClick(Widget("按钮_判断"), Qt::LeftButton);
-      break;
-    case Action::kResetButton:
-      QTest::mouseClick(Widget("按钮_归零"), Qt::LeftButton);
-      break;
-    case Action::kChangeFruitButton:
-      QTest::mouseClick(Widget("按钮2"), Qt::LeftButton);
-      break;
-    case Action::kNextRangeByKeyboard: {
-      QWidget* combo = Widget("组合框_20以内范围");
-      combo->setFocus();
-      QTest::keyClick(combo, Qt::Key_Down);
-      break;
-    }
-  }
+  action();
 
   QCOMPARE(Caption(MainControl::标签_出题数量), solved);
   QCOMPARE(Caption(MainControl::标签_错题数), errors);
   QCOMPARE(Caption(MainControl::编辑框_数和), answer);
   QCOMPARE(GetNumber(Ref(MainControl::组合框_20以内范围), Property::kSelection), selection);
   QCOMPARE(drillState.fruitChangeCount, fruitChanges);
-  QCOMPARE(QApplication::focusWidget(), answerBox);
+  QCOMPARE(QApplication::focusWidget(), Widget(kAnswerBox));
   QVERIFY(IsWindowLoaded(WindowId::kMain));
-  QVERIFY(opened.empty());
+  QVERIFY(OpenedAddresses().empty());
 }
 
 void TestMainWindow::bannerPressOpensTheMakerPageOnly_data() {
@@ -628,13 +584,13 @@ void TestMainWindow::bannerPressOpensTheMakerPageOnly() {
   QFETCH(int, opens);
 
   const QStringList before = Snapshot();
-  QWidget* banner = Widget("图片框2");
+  QWidget* banner = Widget(kBanner);
   QTest::mousePress(banner, button);
-  QCOMPARE(opened,
+  QCOMPARE(OpenedAddresses(),
            std::vector<std::string>(static_cast<std::size_t>(opens), std::string(kMakerAddress)));
   QTest::mouseRelease(banner, button);
   QCOMPARE(Snapshot(), before);
-  QCOMPARE(static_cast<int>(opened.size()), opens);
+  QCOMPARE(static_cast<int>(OpenedAddresses().size()), opens);
 }
 
 void TestMainWindow::aboutButtonReturnsFocusToTheAnswerBox_data() {
@@ -649,57 +605,40 @@ void TestMainWindow::aboutButtonReturnsFocusToTheAnswerBox() {
 
   bool aboutWasModal = false;
   QTimer::singleShot(0, this, [&] {
-    QWidget* about = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-      if (top->objectName() == QLatin1String("about") && top->isVisible()) about = top;
-    }
+    QWidget* about = LoadedWindow(WindowId::kAbout);
     aboutWasModal = about != nullptr && QApplication::activeModalWidget() == about;
     if (mainClosedMeanwhile) window_->close();
     if (about != nullptr) QTest::keyClick(about, Qt::Key_Escape);
   });
-  QTest::mouseClick(Widget("按钮1"), Qt::LeftButton);
+  ClickOn(kAboutButton);
 
   QVERIFY(aboutWasModal);
   QVERIFY(!IsWindowLoaded(WindowId::kAbout));
   QCOMPARE(QApplication::activeModalWidget(), nullptr);
   if (mainClosedMeanwhile) {
     QVERIFY(!IsWindowLoaded(WindowId::kMain));
-    QCOMPARE(opened, std::vector<std::string>{std::string(kMakerAddress)});
+    QCOMPARE(OpenedAddresses(), std::vector<std::string>{std::string(kMakerAddress)});
   } else {
     // The main window becomes active again only once the About window has gone.
-    QTRY_COMPARE(QApplication::focusWidget(), Widget("编辑框_数和"));
-    QVERIFY(opened.empty());
+    QTRY_COMPARE(QApplication::focusWidget(), Widget(kAnswerBox));
+    QVERIFY(OpenedAddresses().empty());
   }
 }
 
 void TestMainWindow::closingOpensTheMakerPageAndEndsTheLoop_data() {
-  QTest::addColumn<Closing>("closing");
+  QTest::addColumn<Action>("closing");
 
-  QTest::newRow("escape in the answer box") << Closing::kEscapeInAnswerBox;
-  QTest::newRow("escape on the judge button") << Closing::kEscapeOnJudgeButton;
+  QTest::newRow("escape in the answer box") << Action([] { KeyInto(kAnswerBox, Qt::Key_Escape); });
+  QTest::newRow("escape on the judge button")
+      << Action([] { KeyInto(kJudgeButton, Qt::Key_Escape); });
   // What the close button, the system menu and Alt+F4 ask of the window.
-  QTest::newRow("close request") << Closing::kCloseRequest;
+  QTest::newRow("close request") << Action([] { Widget(kMainWindow)->close(); });
 }
 
 void TestMainWindow::closingOpensTheMakerPageAndEndsTheLoop() {
-  QFETCH(Closing, closing);
+  QFETCH(Action, closing);
 
-  QTimer::singleShot(0, this, [&] {
-    switch (closing) {
-      case Closing::kEscapeInAnswerBox:
-        QTest::keyClick(Widget("编辑框_数和"), Qt::Key_Escape);
-        break;
-      case Closing::kEscapeOnJudgeButton: {
-        QWidget* judge = Widget("按钮_判断");
-        judge->setFocus();
-        QTest::keyClick(judge, Qt::Key_Escape);
-        break;
-      }
-      case Closing::kCloseRequest:
-        window_->close();
-        break;
-    }
-  });
+  QTimer::singleShot(0, this, closing);
   bool stuck = false;
   QTimer watchdog;
   watchdog.setSingleShot(true);
@@ -711,21 +650,20 @@ void TestMainWindow::closingOpensTheMakerPageAndEndsTheLoop() {
 
   QCOMPARE(RunMessageLoop(), 0);
   QVERIFY(!stuck);
-  QCOMPARE(opened, std::vector<std::string>{std::string(kMakerAddress)});
+  QCOMPARE(OpenedAddresses(), std::vector<std::string>{std::string(kMakerAddress)});
   QVERIFY(!IsWindowLoaded(WindowId::kMain));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QVERIFY(window_.isNull());
-  QCOMPARE(MainWidget(), nullptr);
 }
 
 void TestMainWindow::escapeWithAModifierKeepsTheWindow() {
   for (const Qt::KeyboardModifier modifier :
        {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) {
-    QTest::keyClick(Widget("编辑框_数和"), Qt::Key_Escape, modifier);
+    KeyInto(kAnswerBox, Qt::Key_Escape, modifier);
     QVERIFY(IsWindowLoaded(WindowId::kMain));
     QVERIFY(window_->isVisible());
   }
-  QVERIFY(opened.empty());
+  QVERIFY(OpenedAddresses().empty());
 }
 
 QTEST_MAIN(TestMainWindow)

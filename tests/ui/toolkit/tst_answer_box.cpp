@@ -1,3 +1,5 @@
+#include "support/fatal_error.h"
+#include "support/widgets.h"
 #include "toolkit/answer_text.h"
 #include "toolkit/form.h"
 #include "toolkit/toolkit.h"
@@ -35,13 +37,10 @@ constexpr Form kForm{
     {kWindow, "window9", "box", 200, 90, kFace, false}, kPlaces, kLooks, {}, {}, kEvents};
 
 QWidget* Window() {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (widget->objectName() == "window9") return widget;
-  }
-  return nullptr;
+  return Widget({kW, kW});
 }
 QLineEdit* Box() {
-  return Window()->findChild<QLineEdit*>("box");
+  return Widget<QLineEdit>(kBoxRef);
 }
 
 // Types like a keyboard, also characters QTest::keyClicks cannot send.
@@ -53,7 +52,7 @@ void Type(const QString& text) {
 }
 
 void ClickJudge() {
-  QWidget* judge = Window()->findChild<QWidget*>("judge");
+  QWidget* judge = Widget({kW, kJudge});
   QTest::mouseClick(Window()->windowHandle(), Qt::LeftButton, {},
                     judge->mapTo(Window(), judge->rect().center()));
 }
@@ -64,6 +63,8 @@ class AnswerBoxTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { InstallFatalErrorHook(); }
+
   void normalisation_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("normalized");

@@ -1,6 +1,9 @@
 #include "assets/maker.h"
 #include "assets/pictures.h"
 #include "ids.h"
+#include "support/main_window.h"
+#include "support/shell_recorder.h"
+#include "support/widgets.h"
 #include "toolkit/form.h"
 #include "toolkit/toolkit.h"
 #include "windows/about_window.h"
@@ -28,7 +31,6 @@
 
 namespace {
 
-std::vector<std::string> openedAddresses;
 int otherButtonClicks = 0;
 
 constexpr std::int32_t Id(MainControl c) {
@@ -76,22 +78,12 @@ constexpr Form kMainForm{{WindowId::kMain, "main", "main", 300, 100, kFace, fals
                          {},
                          kMainEvents};
 
-QWidget* TopLevel(const QString& name) {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (widget->objectName() == name) return widget;
-  }
-  return nullptr;
-}
-
+// The About window while it is loaded; nullptr once it is not.
 QWidget* About() {
-  return TopLevel(QStringLiteral("about"));
+  return LoadedWindow(WindowId::kAbout);
 }
 QWidget* Main() {
-  return TopLevel(QStringLiteral("main"));
-}
-
-QWidget* Child(QWidget* window, const char* name) {
-  return window == nullptr ? nullptr : window->findChild<QWidget*>(QString::fromUtf8(name));
+  return Widget(kMainWindow);
 }
 
 QImage Grab(QWidget* widget) {
@@ -176,7 +168,7 @@ bool WithAboutOpen(const std::function<void()>& whileOpen,
   });
   poll.start();
   watchdog.start(10000);
-  QTest::mouseClick(Child(Main(), "按钮1"), Qt::LeftButton);
+  QTest::mouseClick(Widget(kAboutButton), Qt::LeftButton);
   return ran;
 }
 
@@ -186,28 +178,24 @@ QPoint CentreIn(QWidget* control) {
 
 }  // namespace
 
+Q_DECLARE_METATYPE(ControlRef)
+
 class TestAboutWindow : public QObject {
   Q_OBJECT
 
  private slots:
   void initTestCase() {
-    SetShellOpenHook([](std::string_view address) { openedAddresses.emplace_back(address); });
-    SetRuntimeErrorHook([](RuntimeErrorCode, std::string_view text) {
-      qFatal("runtime error: %s", std::string(text).c_str());
-    });
-    SetProgramIcon(ProgramIcon());  // as the program entry does
+    SetUpLikeTheProgram();
     LoadWindow(kMainForm);
-    QVERIFY(Main() != nullptr);
     QVERIFY(QTest::qWaitForWindowActive(Main()));
   }
 
   void cleanupTestCase() {
-    if (QWidget* main = Main()) main->close();
-    SetShellOpenHook(nullptr);
+    if (QWidget* main = LoadedWindow(WindowId::kMain)) main->close();
   }
 
   void init() {
-    openedAddresses.clear();
+    ClearOpenedAddresses();
     otherButtonClicks = 0;
     // The window system hands the activation back to the main window a little
     // after the About window has gone.
@@ -238,11 +226,10 @@ class TestAboutWindow : public QObject {
       QTRY_COMPARE(QApplication::activeWindow(), about);
       // z 1 is topmost: later among the window's children is higher.
       const QObjectList children = about->children();
-      QVERIFY(children.indexOf(Child(about, "标签1")) <
-              children.indexOf(Child(about, "透明标签1")));
-      QVERIFY(children.indexOf(Child(about, "透明标签1")) <
-              children.indexOf(Child(about, "图片框2")));
-      QVERIFY(children.indexOf(Child(about, "图片框2")) < children.indexOf(Child(about, "标签4")));
+      const auto level = [&children](ControlRef ref) { return children.indexOf(Widget(ref)); };
+      QVERIFY(level(kAboutDescription) < level(kAboutAddress));
+      QVERIFY(level(kAboutAddress) < level(kAboutBanner));
+      QVERIFY(level(kAboutBanner) < level(Ref(AboutControl::标签4)));
       // Uncovered corners of the client area show the window's own background.
       const QImage image = Grab(about);
       QCOMPARE(image.pixelColor(436, 200), QColor(Qt::white));
@@ -297,15 +284,15 @@ class TestAboutWindow : public QObject {
 
     QVERIFY(WithAboutOpen([&] {
       QWidget* about = About();
-      QWidget* control = Child(about, name.constData());
-      QVERIFY(control != nullptr);
+      const ControlRef ref = Ref(static_cast<AboutControl>(id));
+      QWidget* control = Widget(ref);
+      QCOMPARE(control->objectName(), QString::fromUtf8(name));
       QCOMPARE(control->parentWidget(), about);
       QVERIFY(control->isVisible());
       QVERIFY(control->isEnabled());
       QCOMPARE(control->focusPolicy(), Qt::NoFocus);
       QVERIFY(!control->testAttribute(Qt::WA_SetCursor));
 
-      const ControlRef ref = Ref(static_cast<AboutControl>(id));
       const QRect read(static_cast<int>(GetNumber(ref, Property::kLeft)),
                        static_cast<int>(GetNumber(ref, Property::kTop)),
                        static_cast<int>(GetNumber(ref, Property::kWidth)),
@@ -345,8 +332,8 @@ class TestAboutWindow : public QObject {
   void addressSitsInTheGapOfTheLastLine() {
     QVERIFY(WithAboutOpen([] {
       QWidget* about = About();
-      QWidget* description = Child(about, "标签1");
-      QWidget* address = Child(about, "透明标签1");
+      QWidget* description = Widget(kAboutDescription);
+      QWidget* address = Widget(kAboutAddress);
       const QImage whole = Grab(about);
       const QImage words = Grab(description);  // without the address above it
       const QRect inside = description->geometry().adjusted(2, 2, -2, -2);
@@ -408,8 +395,8 @@ class TestAboutWindow : public QObject {
 
   void mainWindowTakesNoInputWhileOpen() {
     QWidget* main = Main();
-    QWidget* answerBox = Child(main, "编辑框_数和");
-    const QPoint otherButton = CentreIn(Child(main, "按钮2"));
+    QWidget* answerBox = Widget(kAnswerBox);
+    const QPoint otherButton = CentreIn(Widget(kFruitButton));
     QVERIFY(WithAboutOpen([&] {
       QVERIFY(About()->isModal());
       QTest::keyClick(main->windowHandle(), Qt::Key_7);
@@ -429,36 +416,37 @@ class TestAboutWindow : public QObject {
   }
 
   void presses_data() {
-    QTest::addColumn<QByteArray>("control");
+    QTest::addColumn<ControlRef>("control");
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<int>("opensPerPress");
 
-    QTest::newRow("banner, left button") << QByteArray("图片框2") << Qt::LeftButton << 1;
-    QTest::newRow("address, left button") << QByteArray("透明标签1") << Qt::LeftButton << 1;
-    QTest::newRow("banner, right button") << QByteArray("图片框2") << Qt::RightButton << 0;
-    QTest::newRow("address, right button") << QByteArray("透明标签1") << Qt::RightButton << 0;
-    QTest::newRow("description") << QByteArray("标签1") << Qt::LeftButton << 0;
-    QTest::newRow("slogan strip") << QByteArray("标签4") << Qt::LeftButton << 0;
+    QTest::newRow("banner, left button") << kAboutBanner << Qt::LeftButton << 1;
+    QTest::newRow("address, left button") << kAboutAddress << Qt::LeftButton << 1;
+    QTest::newRow("banner, right button") << kAboutBanner << Qt::RightButton << 0;
+    QTest::newRow("address, right button") << kAboutAddress << Qt::RightButton << 0;
+    QTest::newRow("description") << kAboutDescription << Qt::LeftButton << 0;
+    QTest::newRow("slogan strip") << Ref(AboutControl::标签4) << Qt::LeftButton << 0;
   }
 
   void presses() {
-    QFETCH(QByteArray, control);
+    QFETCH(ControlRef, control);
     QFETCH(Qt::MouseButton, button);
     QFETCH(int, opensPerPress);
 
     QVERIFY(WithAboutOpen([&] {
       QWidget* about = About();
-      QWidget* pressed = Child(about, control.constData());
+      QWidget* pressed = Widget(control);
       // Where the user sees the control: the description's upper left, clear of
       // the address that lies over it.
-      const QPoint at = control == "标签1" ? pressed->pos() + QPoint(30, 20) : CentreIn(pressed);
+      const QPoint at =
+          control == kAboutDescription ? pressed->pos() + QPoint(30, 20) : CentreIn(pressed);
       for (int press = 1; press <= 2; ++press) {
         QTest::mousePress(about->windowHandle(), button, {}, at);
         // The page opens on the press itself, not on the release.
-        QCOMPARE(static_cast<int>(openedAddresses.size()), press * opensPerPress);
+        QCOMPARE(static_cast<int>(OpenedAddresses().size()), press * opensPerPress);
         QTest::mouseRelease(about->windowHandle(), button, {}, at);
       }
-      for (const std::string& address : openedAddresses)
+      for (const std::string& address : OpenedAddresses())
         QCOMPARE(address, std::string(kMakerAddress));
       QCOMPARE(About(), about);
       QVERIFY(about->isVisible());
@@ -480,9 +468,9 @@ class TestAboutWindow : public QObject {
     QCOMPARE(About(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(about.isNull());
-    QVERIFY(openedAddresses.empty());
+    QVERIFY(OpenedAddresses().empty());
     QTRY_COMPARE(QApplication::activeWindow(), Main());
-    QTRY_COMPARE(QApplication::focusWidget(), Child(Main(), "编辑框_数和"));
+    QTRY_COMPARE(QApplication::focusWidget(), Widget(kAnswerBox));
   }
 
   void openingAgainLooksTheSame() {
@@ -491,7 +479,7 @@ class TestAboutWindow : public QObject {
     for (int time = 0; time < 2; ++time) {
       QVERIFY(WithAboutOpen([&] {
         seen[time] = Grab(About());
-        addressPlace[time] = Child(About(), "透明标签1")->geometry();
+        addressPlace[time] = Widget(kAboutAddress)->geometry();
       }));
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -1,3 +1,4 @@
+#include "assets/pictures.h"
 #include "drill/answer.h"
 #include "drill/convert.h"
 #include "drill/rules.h"
@@ -55,6 +56,7 @@ int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   SetShellOpenHook([](std::string_view) {});
+  SetProgramIcon(ProgramIcon());
   AllocateCopySlots();
   std::atexit(ReleaseCopySlots);
   LoadWindow(MainForm());

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "toolkit/toolkit.h"
+
+#include <stdexcept>
+#include <string_view>
+
+// A runtime error the toolkit would have shown in its "错误" box before ending
+// the program; tests catch it instead. what() is the whole message text.
+struct FatalError : std::runtime_error {
+  FatalError(RuntimeErrorCode errorCode, std::string_view text);
+  RuntimeErrorCode code;
+};
+
+// Makes every runtime error throw FatalError from here on.
+void InstallFatalErrorHook();

@@ -1,0 +1,27 @@
+#include "support/shell_recorder.h"
+
+#include "toolkit/toolkit.h"
+
+#include <string_view>
+
+namespace {
+
+std::vector<std::string> opened;
+
+void Record(std::string_view address) {
+  opened.emplace_back(address);
+}
+
+}  // namespace
+
+void InstallShellRecorder() {
+  SetShellOpenHook(Record);
+}
+
+const std::vector<std::string>& OpenedAddresses() {
+  return opened;
+}
+
+void ClearOpenedAddresses() {
+  opened.clear();
+}

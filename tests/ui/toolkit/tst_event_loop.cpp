@@ -1,0 +1,64 @@
+#include "test_form.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+namespace {
+
+int hookedMilliseconds = -1;
+
+void RecordingWait(int milliseconds) {
+  hookedMilliseconds = milliseconds;
+}
+
+}  // namespace
+
+class EventLoopTest : public TestFormCase {
+  Q_OBJECT
+
+ private slots:
+  void waitDispatchesAndLastsItsTime() {
+    bool fired = false;
+    QTimer::singleShot(50, [&fired] { fired = true; });
+    QElapsedTimer clock;
+    clock.start();
+    Wait(200);
+    QVERIFY(clock.elapsed() >= 200);
+    QVERIFY(fired);
+  }
+
+  void waitHookStandsInForTheWaitUntilCleared() {
+    hookedMilliseconds = -1;
+    SetWaitHook(RecordingWait);
+    QElapsedTimer clock;
+    clock.start();
+    Wait(5000);
+    QCOMPARE(hookedMilliseconds, 5000);
+    QVERIFY(clock.elapsed() < 1000);
+
+    SetWaitHook(nullptr);
+    hookedMilliseconds = -1;
+    clock.restart();
+    Wait(100);
+    QCOMPARE(hookedMilliseconds, -1);
+    QVERIFY(clock.elapsed() >= 100);
+  }
+
+  void messageLoopEndsAfterAWaitingHandlerReturns() {
+    seen.waitOnEnter = true;
+    QTimer::singleShot(0, [] { QTest::keyClick(Control(kBox), Qt::Key_Return); });
+    QTimer::singleShot(100, [] { Window()->close(); });
+    QCOMPARE(RunMessageLoop(), 0);
+    QVERIFY(seen.waitReturned);
+    QVERIFY(!seen.loadedAfterWait);
+    QCOMPARE(seen.willBeDestroyed, 1);
+  }
+
+  void messageLoopWithoutWindowsReturnsAtOnce() {
+    DestroyControl(kSelf);
+    QCOMPARE(RunMessageLoop(), 0);
+  }
+};
+
+QTEST_MAIN(EventLoopTest)
+#include "tst_event_loop.moc"
