@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavrin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # make run   - install what is missing, build, start the program
 # make test  - install what is missing, build, run the whole test suite
 # make bench - speed and memory figures against a bare Qt window

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the program's life in short under valgrind memcheck on the offscreen
 # platform: start-up, 100 questions, a wrong and a right answer, the drill
 # buttons, the About window and shutdown (bench/leak_check.cpp). Fails on any

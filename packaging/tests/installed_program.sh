@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the built package with apt-get, starts the installed /usr/bin/tavrin on an X server of
 # its own, waits for the main window, closes it with Escape and expects exit code 0 and the
 # maker's page handed to the browser. Removes the package again unless it was installed before.

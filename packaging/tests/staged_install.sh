@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build with DESTDIR into a staging folder under prefix /usr and checks what landed
 # there: exactly the expected files, a valid desktop entry, valid AppStream metadata whose
 # release is the project's version.
