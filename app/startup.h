@@ -4,8 +4,9 @@
 #pragma once
 
 // Before the application object: without a display to open, says so on stderr and
-// ends the program with -1 instead of letting Qt abort with a trace of its own.
-void ExpectDisplay();
+// ends the program with -1 instead of letting Qt abort with a trace of its own. A platform
+// chosen on the command line (-platform) stands in for the display variables.
+void ExpectDisplay(bool platformChosen);
 
 // After the application object: the display is open; names the application
 // and gives every window the program icon.

@@ -38,7 +38,9 @@ void OpenAboutWindow() {
 }
 
 void MakerPagePressed(const EventArgs&) {
+#if TAVRIN_OPEN_MAKER_PAGE
   ShellOpen(kMakerAddress);
+#endif
 }
 
 void PlaceMakerAddress(const EventArgs&) {

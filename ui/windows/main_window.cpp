@@ -23,11 +23,15 @@ void MainCreated(const EventArgs&) {
 }
 
 void MainWillBeDestroyed(const EventArgs&) {
+#if TAVRIN_OPEN_MAKER_PAGE
   ShellOpen(kMakerAddress);
+#endif
 }
 
 void BannerPressed(const EventArgs&) {
+#if TAVRIN_OPEN_MAKER_PAGE
   ShellOpen(kMakerAddress);
+#endif
 }
 
 void AboutClicked(const EventArgs&) {
