@@ -13,7 +13,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 driver=$build/bench/tavrin_leak_check
 [[ -x $driver ]] || { echo "valgrind.sh: $driver is missing; build $build first" >&2; exit 1; }
-command -v valgrind >/dev/null || { echo "valgrind.sh: valgrind is not installed (scripts/setup.sh)" >&2; exit 1; }
+command -v valgrind >/dev/null || { echo "valgrind.sh: valgrind is not installed (scripts/setup.sh ci)" >&2; exit 1; }
 
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
