@@ -318,7 +318,8 @@ void TestAnswer::closingDuringTheMarkEndsCleanly() {
   QTest::keyPress(Box(),
                   Qt::Key_Return);  // would throw through the fatal hook if it touched the window
   QVERIFY(!IsWindowLoaded(WindowId::kMain));
-  QCOMPARE(shellOpens, opensBefore + 1);
+  // Closing opens the maker's page once, unless the build leaves it out.
+  QCOMPARE(shellOpens, opensBefore + (TAVRIN_OPEN_MAKER_PAGE ? 1 : 0));
   QCOMPARE(drillState.solvedCount, 0);
 }
 

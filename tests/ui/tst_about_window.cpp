@@ -458,7 +458,9 @@ class TestAboutWindow : public QObject {
       for (int press = 1; press <= 2; ++press) {
         QTest::mousePress(about->windowHandle(), button, {}, at);
         // The page opens on the press itself, not on the release.
-        QCOMPARE(static_cast<int>(openedAddresses.size()), press * opensPerPress);
+        // A build without the maker's page opens nothing on any press.
+        QCOMPARE(static_cast<int>(openedAddresses.size()),
+                 TAVRIN_OPEN_MAKER_PAGE ? press * opensPerPress : 0);
         QTest::mouseRelease(about->windowHandle(), button, {}, at);
       }
       for (const std::string& address : openedAddresses)

@@ -39,6 +39,12 @@ void RecordOpen(std::string_view address) {
   opened.emplace_back(address);
 }
 
+// What `count` openings of the maker's page record: nothing in a build without it.
+std::vector<std::string> MakerPageOpened(int count = 1) {
+  return std::vector<std::string>(TAVRIN_OPEN_MAKER_PAGE ? static_cast<std::size_t>(count) : 0,
+                                  std::string(kMakerAddress));
+}
+
 [[noreturn]] void FailOnRuntimeError(RuntimeErrorCode, std::string_view text) {
   qFatal("runtime error: %s", std::string(text).c_str());
 }
@@ -633,11 +639,10 @@ void TestMainWindow::bannerPressOpensTheMakerPageOnly() {
   const QStringList before = Snapshot();
   QWidget* banner = Widget("图片框2");
   QTest::mousePress(banner, button);
-  QCOMPARE(opened,
-           std::vector<std::string>(static_cast<std::size_t>(opens), std::string(kMakerAddress)));
+  QCOMPARE(opened, MakerPageOpened(opens));
   QTest::mouseRelease(banner, button);
   QCOMPARE(Snapshot(), before);
-  QCOMPARE(static_cast<int>(opened.size()), opens);
+  QCOMPARE(opened, MakerPageOpened(opens));
 }
 
 void TestMainWindow::aboutButtonReturnsFocusToTheAnswerBox_data() {
@@ -667,7 +672,7 @@ void TestMainWindow::aboutButtonReturnsFocusToTheAnswerBox() {
   QCOMPARE(QApplication::activeModalWidget(), nullptr);
   if (mainClosedMeanwhile) {
     QVERIFY(!IsWindowLoaded(WindowId::kMain));
-    QCOMPARE(opened, std::vector<std::string>{std::string(kMakerAddress)});
+    QCOMPARE(opened, MakerPageOpened());
   } else {
     // The main window becomes active again only once the About window has gone.
     QTRY_COMPARE(QApplication::focusWidget(), Widget("编辑框_数和"));
@@ -714,7 +719,7 @@ void TestMainWindow::closingOpensTheMakerPageAndEndsTheLoop() {
 
   QCOMPARE(RunMessageLoop(), 0);
   QVERIFY(!stuck);
-  QCOMPARE(opened, std::vector<std::string>{std::string(kMakerAddress)});
+  QCOMPARE(opened, MakerPageOpened());
   QVERIFY(!IsWindowLoaded(WindowId::kMain));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QVERIFY(window_.isNull());
