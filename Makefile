@@ -1,30 +1,36 @@
-# make run   - install what is missing, build, start the program
-# make test  - install what is missing, build, run the whole test suite
+# SPDX-FileCopyrightText: 2026 The Tavrin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# make run   - install what building and running need, build the program alone, start it
+# make test  - also install the test tools, build everything, run the whole test suite
+# make check - also install CI's tools (clang, valgrind), then run what CI runs (.ci/run)
 # make bench - speed and memory figures against a bare Qt window
 BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
+CONFIGURE = cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
 
-.PHONY: all setup configure build run test bench clean
+.PHONY: all run test check bench clean
 
-all: build
-
-setup:
-	@scripts/setup.sh
-
-configure: setup
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS) >/dev/null
-
-build: configure
+all:
+	@scripts/setup.sh test
+	@$(CONFIGURE) -DBUILD_TESTING=ON >/dev/null
 	@cmake --build $(BUILD)
 
-run: build
+run:
+	@scripts/setup.sh run
+	@$(CONFIGURE) -DBUILD_TESTING=OFF >/dev/null
+	@cmake --build $(BUILD) --target tavrin
 	@scripts/run.sh $(BUILD)/app/tavrin
 
-test: build
+test: all
 	@ctest --test-dir $(BUILD) --output-on-failure
 
-bench: setup
+check:
+	@scripts/setup.sh ci
+	@.ci/run
+
+bench:
+	@scripts/setup.sh test
 	@bench/run.sh
 
 clean:

@@ -1,8 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Before the application object: without a display to open, says so on stderr and
-// ends the program with -1 instead of letting Qt abort with a trace of its own.
-void ExpectDisplay();
+// ends the program with -1 instead of letting Qt abort with a trace of its own. A platform
+// chosen on the command line (-platform) stands in for the display variables.
+void ExpectDisplay(bool platformChosen);
 
 // After the application object: the display is open; names the application
 // and gives every window the program icon.

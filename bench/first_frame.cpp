@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "process_cpu.h"
 #include "process_memory.h"
 
@@ -73,7 +76,8 @@ double MillisecondsSince(Clock::time_point start) {
 pid_t Start(char** argv) {
   const pid_t pid = fork();
   if (pid == 0) {
-    std::freopen("/dev/null", "w", stdout);
+    // The timings own stdout; the program's chatter would only interleave with them.
+    if (std::freopen("/dev/null", "w", stdout) == nullptr) std::perror("/dev/null");
     execvp(argv[0], argv);
     std::perror(argv[0]);
     _exit(127);

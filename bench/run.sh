@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the program optimised (RelWithDebInfo) and prints every benchmark
 # figure as Markdown: the offscreen timings and memory (tavrin_bench), then the
 # start-up to first frame on a private Xvfb display (startup.sh).

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times launch to the first drawn frame of the program's main window and of the
 # floor window on a private Xvfb display, taking turns, and prints the medians,
 # their spread and their ratio as a Markdown table (bench/startup_table).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks the answer box's normalisation against a model that reads the
 // leading integer exactly, however long, and clamps it to 32 bits.
 #include "toolkit/answer_text.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks TextToInteger against a byte-level model: only ASCII and the UTF-8
 // forms of the full-width digits, signs and the ideographic space can take
 // part in a number; every other byte sequence ends it.

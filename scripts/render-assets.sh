@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the drawings of assets/art into the picture files that the program embeds, the
 # hicolor icon set and the contact sheet. The outputs are committed, so an ordinary build never
 # runs this. Needs the packages that `TAVRIN_RENDER=1 scripts/setup.sh` installs.

@@ -1,18 +1,39 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need; skips what is there.
-# Safe to run again.
+# SPDX-FileCopyrightText: 2026 The Tavrin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs the Debian packages that one use of the tree needs; skips what is there. Each set
+# takes in the ones before it:
+#   run   building and running the program (make run)
+#   test  the test suite's tools: virtual display, validators, lintian, reuse (make test)
+#   ci    what only CI uses: clang for fuzzing and formatting, valgrind (make check, .ci/run)
+# Usage: scripts/setup.sh [run|test|ci]   (default: test)
+# TAVRIN_RENDER=1 adds what scripts/render-assets.sh needs. Safe to run again.
 set -euo pipefail
 
+set=${1:-test}
+case $set in
+  run | test | ci) ;;
+  *) echo "setup: unknown set '$set' (run, test or ci)" >&2; exit 2 ;;
+esac
+
+# Qt's X11 platform plugin and the desktop's opener for the maker's page are what running
+# needs beyond the libraries that qt6-base-dev brings.
 packages=(
-  cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  cmake ninja-build g++
+  qt6-base-dev libgl-dev qt6-qpa-plugins
+  xdg-utils
   fonts-noto-cjk
-  xvfb xauth xdotool x11-utils
-  clang clang-format libclang-rt-14-dev
-  valgrind
-  desktop-file-utils appstream dpkg-dev file
-  libxcb1-dev libxcb-damage0-dev
 )
+if [[ $set == test || $set == ci ]]; then
+  packages+=(
+    xvfb xauth xdotool x11-utils libxcb1-dev libxcb-damage0-dev pkg-config
+    desktop-file-utils appstream appstream-util
+    dpkg-dev file lintian reuse man-db
+  )
+fi
+if [[ $set == ci ]]; then
+  packages+=(clang clang-format libclang-rt-14-dev valgrind)
+fi
 if [[ ${TAVRIN_RENDER:-0} == 1 ]]; then
   # scripts/render-assets.sh: SVG rendering, raster conversion, lettering to outlines, GIF writing.
   packages+=(imagemagick librsvg2-bin python3 python3-fonttools python3-pil fonts-arphic-ukai)
@@ -29,7 +50,7 @@ if [[ $(id -u) -ne 0 ]]; then
   command -v sudo >/dev/null || { echo "setup: need root or sudo to install: ${missing[*]}" >&2; exit 1; }
   sudo=(sudo)
 fi
-echo "setup: installing ${missing[*]}"
+echo "setup ($set): installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout=900 "${missing[@]}"

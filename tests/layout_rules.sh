@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Tavrin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The include rules of the tree, checked so that they stay kept:
 # - the toolkit binding (ui/toolkit) includes nothing of the program: no drill/,
 #   assets/, app/, windows/ header and not the program's ids.h;

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tavrin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Turns every <text> of an SVG drawing into a <path> of the font's own outlines.
 
 The rendered pictures and the installed scalable icon then never depend on the fonts of

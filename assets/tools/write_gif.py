@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tavrin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes still GIF89a pictures from raw 8-bit RGB pixels, sharing one palette.
 
 Usage: write_gif.py COLOURS IN.rgb,WIDTH,HEIGHT,OUT.gif [...]

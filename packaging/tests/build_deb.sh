@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of the build tree into OUT_DIR, which then holds exactly one .deb.
 # Usage: build_deb.sh BUILD_DIR OUT_DIR
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the built Debian package: its control fields, its dependencies (the libraries found by
 # dpkg-shlibdeps and a Chinese font) and its files, owners and modes.
 # Usage: deb_contents.sh DEB_DIR EXPECTED_FILES VERSION MAKER_ADDRESS

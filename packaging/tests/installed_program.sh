@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the built package with apt-get, starts the installed /usr/bin/tavrin on an X server of
 # its own, waits for the main window, closes it with Escape and expects exit code 0 and the
-# maker's page handed to the browser. Removes the package again unless it was installed before.
+# maker's page handed to the browser, or nothing handed over in a build without it. Removes the
+# package again unless it was installed before.
 # Needs root; otherwise exits 77, which the test registration counts as skipped.
-# Usage: installed_program.sh DEB_DIR MAKER_ADDRESS
+# Usage: installed_program.sh DEB_DIR MAKER_ADDRESS OPENS_MAKER_PAGE(0|1)
 set -euo pipefail
-debDir=$1 maker=$2
+debDir=$1 maker=$2 opens=$3
 skip=77
 
 if [[ $(id -u) -ne 0 ]]; then
@@ -119,6 +122,13 @@ wait "$appPid" || rc=$?
 appPid=''
 [[ $rc -eq 0 ]] || fail "tavrin ended with exit code $rc after Escape"
 
+if [[ $opens == 0 ]]; then
+  # Give a detached stand-in the same time to show up before saying there was none.
+  sleep 2
+  [[ ! -e $work/opened ]] || fail "a build without the maker's page opened $(cat "$work/opened")"
+  echo "installed /usr/bin/tavrin: window shown, closed with Escape, exit code 0, no page opened"
+  exit 0
+fi
 # The stand-in is started detached and may still be writing.
 for _ in $(seq 50); do
   grep -qF "$maker" "$work/opened" 2>/dev/null && break

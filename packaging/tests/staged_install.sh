@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build with DESTDIR into a staging folder under prefix /usr and checks what landed
 # there: exactly the expected files, a valid desktop entry, valid AppStream metadata whose
 # release is the project's version.
@@ -25,6 +27,12 @@ if grep -E ': (warning|error):' <<<"$out"; then fail "desktop-file-validate repo
 
 metainfo=$root/share/metainfo/org.example.tavrin.metainfo.xml
 appstreamcli validate --no-net --strict "$metainfo" || fail "appstreamcli validate"
+# appstream-glib's validator is the older of the two and checks other things (caption length).
+if command -v appstream-util >/dev/null; then
+  appstream-util validate-strict --nonet "$metainfo" || fail "appstream-util validate-strict"
+else
+  echo "note: appstream-util is not installed; its check is left out"
+fi
 # The tree check also matches the metainfo's launchable against the installed desktop entry.
 appstreamcli validate-tree --no-net --strict "$root" || fail "appstreamcli validate-tree"
 

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Tavrin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Without a display the program says how to run it and ends with -1 (255)
 # instead of Qt's abort.
 #

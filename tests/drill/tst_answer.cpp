@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "assets/pictures.h"
 #include "drill/rules.h"
 #include "drill/state.h"
@@ -351,7 +354,8 @@ void TestAnswer::closingDuringTheMarkEndsCleanly() {
   QTest::keyPress(Box(),
                   Qt::Key_Return);  // would throw through the fatal hook if it touched the window
   QVERIFY(!IsWindowLoaded(WindowId::kMain));
-  QCOMPARE(OpenedAddresses().size(), opensBefore + 1);
+  // Closing opens the maker's page once, unless the build leaves it out.
+  QCOMPARE(OpenedAddresses().size(), opensBefore + (TAVRIN_OPEN_MAKER_PAGE ? 1 : 0));
   QCOMPARE(drillState.solvedCount, 0);
 }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "windows/about_window.h"
 
 #include "assets/maker.h"
@@ -35,7 +38,9 @@ void OpenAboutWindow() {
 }
 
 void MakerPagePressed(const EventArgs&) {
+#if TAVRIN_OPEN_MAKER_PAGE
   ShellOpen(kMakerAddress);
+#endif
 }
 
 void PlaceMakerAddress(const EventArgs&) {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "windows/main_window.h"
 
 #include "assets/maker.h"
@@ -20,11 +23,15 @@ void MainCreated(const EventArgs&) {
 }
 
 void MainWillBeDestroyed(const EventArgs&) {
+#if TAVRIN_OPEN_MAKER_PAGE
   ShellOpen(kMakerAddress);
+#endif
 }
 
 void BannerPressed(const EventArgs&) {
+#if TAVRIN_OPEN_MAKER_PAGE
   ShellOpen(kMakerAddress);
+#endif
 }
 
 void AboutClicked(const EventArgs&) {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "assets/maker.h"
 #include "assets/pictures.h"
 #include "ids.h"
@@ -443,7 +446,9 @@ class TestAboutWindow : public QObject {
       for (int press = 1; press <= 2; ++press) {
         QTest::mousePress(about->windowHandle(), button, {}, at);
         // The page opens on the press itself, not on the release.
-        QCOMPARE(static_cast<int>(OpenedAddresses().size()), press * opensPerPress);
+        // A build without the maker's page opens nothing on any press.
+        QCOMPARE(static_cast<int>(OpenedAddresses().size()),
+                 TAVRIN_OPEN_MAKER_PAGE ? press * opensPerPress : 0);
         QTest::mouseRelease(about->windowHandle(), button, {}, at);
       }
       for (const std::string& address : OpenedAddresses())

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "assets/maker.h"
 #include "assets/pictures.h"
 #include "drill/state.h"
@@ -35,6 +38,12 @@
 namespace {
 
 using Action = std::function<void()>;
+
+// What `count` openings of the maker's page record: nothing in a build without it.
+std::vector<std::string> MakerPageOpened(int count = 1) {
+  return std::vector<std::string>(TAVRIN_OPEN_MAKER_PAGE ? static_cast<std::size_t>(count) : 0,
+                                  std::string(kMakerAddress));
+}
 
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
@@ -586,11 +595,10 @@ void TestMainWindow::bannerPressOpensTheMakerPageOnly() {
   const QStringList before = Snapshot();
   QWidget* banner = Widget(kBanner);
   QTest::mousePress(banner, button);
-  QCOMPARE(OpenedAddresses(),
-           std::vector<std::string>(static_cast<std::size_t>(opens), std::string(kMakerAddress)));
+  QCOMPARE(OpenedAddresses(), MakerPageOpened(opens));
   QTest::mouseRelease(banner, button);
   QCOMPARE(Snapshot(), before);
-  QCOMPARE(static_cast<int>(OpenedAddresses().size()), opens);
+  QCOMPARE(OpenedAddresses(), MakerPageOpened(opens));
 }
 
 void TestMainWindow::aboutButtonReturnsFocusToTheAnswerBox_data() {
@@ -617,7 +625,7 @@ void TestMainWindow::aboutButtonReturnsFocusToTheAnswerBox() {
   QCOMPARE(QApplication::activeModalWidget(), nullptr);
   if (mainClosedMeanwhile) {
     QVERIFY(!IsWindowLoaded(WindowId::kMain));
-    QCOMPARE(OpenedAddresses(), std::vector<std::string>{std::string(kMakerAddress)});
+    QCOMPARE(OpenedAddresses(), MakerPageOpened());
   } else {
     // The main window becomes active again only once the About window has gone.
     QTRY_COMPARE(QApplication::focusWidget(), Widget(kAnswerBox));
@@ -650,7 +658,7 @@ void TestMainWindow::closingOpensTheMakerPageAndEndsTheLoop() {
 
   QCOMPARE(RunMessageLoop(), 0);
   QVERIFY(!stuck);
-  QCOMPARE(OpenedAddresses(), std::vector<std::string>{std::string(kMakerAddress)});
+  QCOMPARE(OpenedAddresses(), MakerPageOpened());
   QVERIFY(!IsWindowLoaded(WindowId::kMain));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QVERIFY(window_.isNull());
