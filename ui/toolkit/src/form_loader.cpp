@@ -42,8 +42,9 @@ FormWindow* CreateWindowWidget(LoadedWindow& record) {
                           Qt::MSWindowsFixedSizeDialogHint;
   if (row.minimizeButton) flags |= Qt::WindowMinimizeButtonHint;
   // The program draws the caption bar itself there: no decoration by Qt or
-  // by the compositor on top of it.
-  if (ClientDrawsTitleBar()) flags |= Qt::FramelessWindowHint;
+  // by the compositor on top of it. Qt drops the frameless hint beside any
+  // button hint.
+  if (ClientDrawsTitleBar()) flags = Qt::Window | Qt::FramelessWindowHint;
   window->setWindowFlags(flags);
   window->setWindowTitle(ToQString(row.caption));
   window->SetClientSize(row.clientWidth, row.clientHeight);
