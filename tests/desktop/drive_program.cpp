@@ -118,6 +118,19 @@ void Drive() {
       return;
     }
     Say(QStringLiteral("About window shown"));
+    if (qEnvironmentVariable("TAVRIN_DRIVE") == QLatin1String("centre")) {
+      // A window manager frames the window after it is mapped.
+      QTest::qWait(1500);
+      for (QWidget* shown : {WindowTitled(QStringLiteral("TavrinV2.0")), window}) {
+        const QRect frame = shown->frameGeometry();
+        Say(QStringLiteral("frame of %1: %2 %3 %4 %5")
+                .arg(shown->windowTitle())
+                .arg(frame.x())
+                .arg(frame.y())
+                .arg(frame.width())
+                .arg(frame.height()));
+      }
+    }
     if (title)
       QTest::keyClick(window, Qt::Key_Escape);
     else

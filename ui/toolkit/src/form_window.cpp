@@ -93,7 +93,9 @@ void FormWindow::moveEvent(QMoveEvent* event) {
 void FormWindow::CentreIfFramed() {
   if (!awaitingFrame_ || !isVisible()) return;
   const QMargins frame = FrameMargins(*this);
-  if (frame == guessedFrame_) return;
+  // Shown but not yet framed: the frame of the program's other windows stands
+  // until the window manager tells this one's.
+  if (frame == guessedFrame_ || frame.isNull()) return;
   awaitingFrame_ = false;
   CentreOnPrimaryScreen(*this, frame);
 }
