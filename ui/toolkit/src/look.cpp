@@ -14,6 +14,10 @@
 namespace {
 
 constexpr int kDefaultPixelHeight = 12;
+// Fixed rather than the desktop's fontconfig setting, which would move the
+// letters by fractions of a pixel from machine to machine and with them the
+// gaps the forms leave; vertical hinting is what Debian desktops use.
+constexpr QFont::HintingPreference kHinting = QFont::PreferVerticalHinting;
 
 QString& ProgramFamily() {
   static QString family;
@@ -48,6 +52,7 @@ void AddProgramFont(std::string_view fontFileBytes) {
   // Message boxes, list pop-ups and the caption bar the program draws.
   QFont font = QApplication::font();
   font.setFamilies({ProgramFamily()});
+  font.setHintingPreference(kHinting);
   QApplication::setFont(font);
 }
 
@@ -57,6 +62,7 @@ QFont FontFor(const Font& font) {
   result.setPixelSize(font.pixelHeight > 0 ? font.pixelHeight : kDefaultPixelHeight);
   result.setWeight(static_cast<QFont::Weight>(std::clamp(font.weight, 1, 1000)));
   result.setItalic(font.italic);
+  result.setHintingPreference(kHinting);
   return result;
 }
 
