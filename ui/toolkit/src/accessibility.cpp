@@ -1,6 +1,7 @@
 #include "accessibility.h"
 
 #include "form_window.h"
+#include "picture_box.h"
 #include "qt_text.h"
 #include "toolkit/inspect.h"
 #include "toolkit/toolkit.h"
@@ -37,6 +38,9 @@ QAccessibleInterface* AccessibleFor(const QString&, QObject* object) {
   if (auto* announcement = dynamic_cast<Announcement*>(object))
     return new QAccessibleWidget(announcement, QAccessible::AlertMessage);
   if (auto* window = dynamic_cast<FormWindow*>(object)) return new WindowAccessible(window);
+  // A picture rather than a filler, which readers pass over.
+  if (auto* picture = dynamic_cast<PictureBox*>(object))
+    return new QAccessibleWidget(picture, QAccessible::Graphic);
   return nullptr;
 }
 
