@@ -86,3 +86,8 @@ void TitleBar::leaveEvent(QEvent*) {
   closeHovered_ = false;
   update(CloseButtonRect());
 }
+
+void TitleBar::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange) update();
+}
