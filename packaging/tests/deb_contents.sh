@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks the built Debian package: its control fields, its dependencies (the libraries found by
-# dpkg-shlibdeps and a Chinese font) and its files, owners and modes.
+# dpkg-shlibdeps, no font package) and its files, owners and modes.
 # Usage: deb_contents.sh DEB_DIR EXPECTED_FILES VERSION MAKER_ADDRESS
 set -euo pipefail
 debDir=$1 expected=$2 version=$3 maker=$4

@@ -23,7 +23,10 @@ for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X${display#:} ]] && break; sleep 0.1
 if [[ $manager == openbox ]]; then
   DISPLAY=$display openbox --sm-disable >"$work/openbox.log" 2>&1 &
   pids+=($!)
-  for _ in $(seq 50); do DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+  # Openbox names its theme on the root window last; a window mapped before that may be left
+  # unmanaged and never shown.
+  for _ in $(seq 100); do DISPLAY=$display xprop -root _OB_THEME 2>/dev/null | grep -q '"' && break; sleep 0.1; done
+  sleep 0.5
 fi
 
 set +e

@@ -78,6 +78,12 @@ void TryTheCaptionBar(QWidget& main) {
 void Drive() {
   QWidget* main = nullptr;
   if (!WaitFor([&] { return Exposed(main = WindowTitled(QStringLiteral("TavrinV2.0"))); })) {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      Say(QStringLiteral("top-level '%1' visible %2 exposed %3")
+              .arg(widget->windowTitle())
+              .arg(widget->isVisible())
+              .arg(Exposed(widget)));
+    }
     Fail(QStringLiteral("the main window never showed"));
     QCoreApplication::exit(3);
     return;
