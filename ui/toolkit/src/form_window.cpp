@@ -49,8 +49,9 @@ FormWindow::FormWindow(LoadedWindow& record) : record_(&record) {
     titleBar_ = new TitleBar(*this);
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("clientArea"));
+    // Presses on the client area's background reach the window's own filter
+    // as they pass up to it.
     client_->move(0, TitleBar::kHeight);
-    client_->installEventFilter(this);
   }
 }
 
@@ -139,7 +140,7 @@ void FormWindow::Raise(std::int32_t control, Event event, int keyCode) {
 }
 
 std::int32_t FormWindow::ControlIdOf(const QObject* watched) const {
-  if (watched == this || watched == client_) return record_->id;
+  if (watched == this) return record_->id;
   const ControlEntry* entry = FindControl(*record_, watched);
   return entry != nullptr ? entry->id : 0;
 }
