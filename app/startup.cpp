@@ -3,9 +3,7 @@
 
 #include "startup.h"
 
-#include "assets/pictures.h"
-#include "toolkit/picture_scales.h"
-#include "toolkit/toolkit.h"
+#include "windows/program_assets.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -50,6 +48,5 @@ void DescribeApplication() {
   QApplication::setApplicationName("tavrin");
   QApplication::setApplicationVersion(TAVRIN_VERSION);
   QApplication::setDesktopFileName("org.example.tavrin");
-  SetProgramIcon(ProgramIcon());
-  SetSharperPictureResolver(SharperPicture);
+  InstallProgramAssets();
 }

@@ -16,19 +16,21 @@ case $set in
   *) echo "setup: unknown set '$set' (run, test or ci)" >&2; exit 2 ;;
 esac
 
-# Qt's X11 platform plugin and the desktop's opener for the maker's page are what running
-# needs beyond the libraries that qt6-base-dev brings.
+# Qt's X11 and Wayland platform plugins and the desktop's opener for the maker's page are
+# what running needs beyond the libraries that qt6-base-dev brings.
 packages=(
   cmake ninja-build g++
-  qt6-base-dev libgl-dev qt6-qpa-plugins
+  qt6-base-dev libgl-dev qt6-qpa-plugins qt6-wayland
   xdg-utils
-  fonts-noto-cjk
 )
 if [[ $set == test || $set == ci ]]; then
   packages+=(
     xvfb xauth xdotool x11-utils libxcb1-dev libxcb-damage0-dev pkg-config
     desktop-file-utils appstream appstream-util
     dpkg-dev file lintian reuse man-db
+    # Desktop tests: a Wayland compositor, a window manager that draws frames, a screen
+    # reader's view (AT-SPI) and DejaVu alone for the font test.
+    weston openbox at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0 fonts-dejavu-core
   )
 fi
 if [[ $set == ci ]]; then
@@ -36,7 +38,9 @@ if [[ $set == ci ]]; then
 fi
 if [[ ${TAVRIN_RENDER:-0} == 1 ]]; then
   # scripts/render-assets.sh: SVG rendering, raster conversion, lettering to outlines, GIF writing.
-  packages+=(imagemagick librsvg2-bin python3 python3-fonttools python3-pil fonts-arphic-ukai)
+  # scripts/subset-font.sh: the program's font, cut from Noto Sans Mono CJK SC.
+  packages+=(imagemagick librsvg2-bin python3 python3-fonttools python3-pil fonts-arphic-ukai
+    fonts-noto-cjk)
 fi
 
 missing=()

@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Tavrin developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the built Debian package: its control fields, its dependencies (the libraries found by
-# dpkg-shlibdeps and a Chinese font) and its files, owners and modes.
+# dpkg-shlibdeps, no font package) and its files, owners and modes.
 # Usage: deb_contents.sh DEB_DIR EXPECTED_FILES VERSION MAKER_ADDRESS
 set -euo pipefail
 debDir=$1 expected=$2 version=$3 maker=$4
@@ -30,9 +30,12 @@ TABLE
 
 # Depends, one alternative group per line, version constraints dropped.
 groups=$(dpkg-deb --field "$deb" Depends | tr ',' '\n' | sed -E 's/\([^)]*\)//g; s/ +/ /g; s/^ //; s/ $//')
-for group in "fonts-noto-cjk | fonts-wqy-microhei" libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
+for group in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
   grep -qxF "$group" <<<"$groups" || fail "Depends lacks '$group'"
 done
+# The program carries its own font.
+! grep -q 'fonts-' <<<"$groups" || fail "Depends names a font package: $groups"
+[[ $(dpkg-deb --field "$deb" Recommends) == qt6-wayland ]] || fail "Recommends is not qt6-wayland"
 
 listing=$(dpkg-deb -c "$deb")
 echo "$listing"

@@ -11,6 +11,7 @@
 #include "toolkit/toolkit.h"
 #include "windows/about_window.h"
 #include "windows/main_form.h"
+#include "windows/program_assets.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -59,7 +60,7 @@ int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   SetShellOpenHook([](std::string_view) {});
-  SetProgramIcon(ProgramIcon());
+  InstallProgramAssets();
   AllocateCopySlots();
   std::atexit(ReleaseCopySlots);
   LoadWindow(MainForm());

@@ -3,7 +3,6 @@
 
 #include "support/main_window.h"
 
-#include "assets/pictures.h"
 #include "drill/random.h"
 #include "drill/rules.h"
 #include "drill/scene.h"
@@ -14,6 +13,7 @@
 #include "toolkit/form.h"
 #include "toolkit/toolkit.h"
 #include "windows/main_form.h"
+#include "windows/program_assets.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -21,7 +21,7 @@
 void SetUpLikeTheProgram() {
   InstallFatalErrorHook();
   InstallShellRecorder();
-  SetProgramIcon(ProgramIcon());
+  InstallProgramAssets();
 }
 
 void LoadMainWindow() {

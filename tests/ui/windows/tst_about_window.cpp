@@ -3,6 +3,7 @@
 
 #include "assets/maker.h"
 #include "assets/pictures.h"
+#include "font/faces.h"
 #include "ids.h"
 #include "support/main_window.h"
 #include "support/shell_recorder.h"
@@ -16,6 +17,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QElapsedTimer>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPointer>
@@ -320,6 +322,7 @@ class TestAboutWindow : public QObject {
       QCOMPARE(control->font().pixelSize(), pixelSize);
       QCOMPARE(control->font().bold(), bold);
       QCOMPARE(control->font().italic(), italic);
+      QCOMPARE(QFontInfo(control->font()).family(), QString::fromUtf8(kProgramFontFamily));
       const QImage image =
           background.isValid() ? Grab(control) : Grab(about).copy(control->geometry());
       QVERIFY(CountPixels(image, textColor) > 20);

@@ -4,6 +4,7 @@
 #include "assets/maker.h"
 #include "assets/pictures.h"
 #include "drill/state.h"
+#include "font/faces.h"
 #include "ids.h"
 #include "support/fast_wait.h"
 #include "support/main_window.h"
@@ -336,11 +337,8 @@ void TestMainWindow::controlsAfterStartUp() {
     QCOMPARE(widget->font().pixelSize(), pixelSize);
     QCOMPARE(widget->font().weight(), weight);
     QCOMPARE(widget->font().italic(), italic);
-    // A Chinese face rather than whatever the font mapper falls back to.
-    const QString family = QFontInfo(widget->font()).family();
-    QVERIFY2(
-        family.startsWith(QStringLiteral("Noto Sans")) && family.endsWith(QStringLiteral("CJK SC")),
-        qPrintable(family));
+    // The program's own face rather than whatever the machine has.
+    QCOMPARE(QFontInfo(widget->font()).family(), QString::fromUtf8(kProgramFontFamily));
   }
 
   const QImage image = widget->grab().toImage();

@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "windows/program_assets.h"
+
+#include "assets/pictures.h"
+#include "font/faces.h"
+#include "toolkit/picture_scales.h"
+#include "toolkit/toolkit.h"
+
+#include <string_view>
+
+void InstallProgramAssets() {
+  SetProgramIcon(ProgramIcon());
+  for (const std::string_view face : ProgramFontFaces()) AddProgramFont(face);
+  SetSharperPictureResolver(SharperPicture);
+}
