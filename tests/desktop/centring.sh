@@ -34,7 +34,7 @@ fi
 set +e
 out=$(env -u WAYLAND_DISPLAY DISPLAY="$display" QT_QPA_PLATFORM=xcb TAVRIN_DRIVE=centre \
   XDG_RUNTIME_DIR="$work/runtime" LD_PRELOAD="$driver" PATH="$work/bin:$PATH" BROWSER=true \
-  ASAN_OPTIONS=detect_leaks=0 timeout 60 "$program" 2>&1)
+  ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0 timeout 60 "$program" 2>&1)
 rc=$?
 set -e
 echo "$out"

@@ -42,7 +42,7 @@ drive=play
 [[ $mode == seat ]] && drive=title
 set +e
 out=$(env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland TAVRIN_DRIVE=$drive \
-  LD_PRELOAD="$driver" PATH="$work/bin:$PATH" BROWSER=true ASAN_OPTIONS=detect_leaks=0 \
+  LD_PRELOAD="$driver" PATH="$work/bin:$PATH" BROWSER=true ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0 \
   timeout 90 "$program" 2>&1)
 rc=$?
 set -e
