@@ -17,6 +17,11 @@ if [[ ${TAVRIN_RENDER:-0} == 1 ]]; then
   # scripts/render-assets.sh: SVG rendering, raster conversion, lettering to outlines.
   packages+=(imagemagick librsvg2-bin python3 python3-fonttools fonts-arphic-ukai)
 fi
+if [[ ${TAVRIN_WINDOWS:-0} == 1 ]]; then
+  # make windows: the cross compiler, Qt's build from the Debian source, the setup program,
+  # and Wine with a display and key events for the tests.
+  packages+=(g++-mingw-w64-x86-64-posix dpkg-dev perl python3 xz-utils nsis wine64 wine xvfb xauth xdotool imagemagick)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
