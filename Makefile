@@ -1,11 +1,13 @@
 # make run   - install what is missing, build, start the program
 # make test  - install what is missing, build, run the whole test suite
 # make bench - speed and memory figures against a bare Qt window
+# make windows      - cross-build the Windows zip and setup program into build-windows/
+# make windows-test - run the Windows build's test suite under Wine
 BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
 
-.PHONY: all setup configure build run test bench clean
+.PHONY: all setup configure build run test bench windows windows-test clean
 
 all: build
 
@@ -27,5 +29,11 @@ test: build
 bench: setup
 	@bench/run.sh
 
+windows:
+	@CMAKE_FLAGS="$(CMAKE_FLAGS)" scripts/windows/build.sh build-windows
+
+windows-test: windows
+	@ctest --test-dir build-windows --output-on-failure
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-windows
