@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "assets/pictures.h"
+#include "font/faces.h"
 #include "toolkit/toolkit.h"
 
 #include <QApplication>
@@ -50,4 +51,5 @@ void DescribeApplication() {
   QApplication::setApplicationVersion(TAVRIN_VERSION);
   QApplication::setDesktopFileName("org.example.tavrin");
   SetProgramIcon(ProgramIcon());
+  for (const std::string_view face : ProgramFontFaces()) AddProgramFont(face);
 }

@@ -5,5 +5,5 @@
 void ExpectDisplay();
 
 // After the application object: the display is open; names the application
-// and gives every window the program icon.
+// and gives every window the program icon and every control the program font.
 void DescribeApplication();

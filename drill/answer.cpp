@@ -36,12 +36,14 @@ void CheckAnswer() {
   const bool right = Judge(drillState, GetText(kAnswerBox, Property::kCaption));
   SetPicture(kMark, right ? MarkRight() : MarkWrong());
   SetAccessibleName(kMark, SpokenMark(right));
+  Announce(kMark, SpokenMark(right));
   Wait(kMarkMilliseconds);
   // The window may have been closed while the mark was showing.
   if (!IsWindowLoaded(WindowId::kMain)) return;
 
   SetPicture(kMark, EmptyPicture());
   SetAccessibleName(kMark, "");
+  Announce(kMark, "");
   SetText(kAnswerBox, Property::kCaption, "");
   SetFocus(kAnswerBox);
   if (right) {

@@ -9,6 +9,7 @@
 #include "toolkit/toolkit.h"
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -32,10 +33,11 @@ void RemoveCopies(std::vector<ControlRef>& copies, std::int32_t count) {
 
 // Copy i of a group, placed on the template's line; returns the copy.
 ControlRef PlaceCopy(std::vector<ControlRef>& copies, std::int32_t i, ControlRef templateBox,
-                     std::string_view picture) {
+                     std::string_view picture, const std::string& spokenName) {
   ControlRef& copy = Slot(copies, i);
   CopyControl(templateBox, copy);
   if (!picture.empty()) SetPicture(copy, picture);
+  SetAccessibleName(copy, spokenName);
   const double index = i - 1.0;
   SetNumber(copy, Property::kLeft,
             GetNumber(templateBox, Property::kLeft) + std::fmod(index, kPerRow) * kStep);
@@ -69,8 +71,10 @@ void BuildScene() {
   // template picture.
   const std::string_view firstPicture =
       !brace && HasFruitKind() ? PictureSetA(drillState.fruitKind) : std::string_view{};
+  const std::string firstName = SpokenFruit(firstPicture.empty() ? 0 : drillState.fruitKind, false);
   for (std::int32_t i = 1; i <= drillState.firstCount; ++i) {
-    const ControlRef copy = PlaceCopy(drillState.firstCopies, i, kFirstTemplate, firstPicture);
+    const ControlRef copy =
+        PlaceCopy(drillState.firstCopies, i, kFirstTemplate, firstPicture, firstName);
     SetNumber(kCover, Property::kWidth, RightEdge(copy) - kInset);
   }
 
@@ -80,8 +84,12 @@ void BuildScene() {
   std::string_view secondPicture;
   if (HasFruitKind())
     secondPicture = brace ? PictureSetB(drillState.fruitKind) : PictureSetA(drillState.fruitKind);
+  // Set B holds the crossed-out fruits; the template is never crossed out.
+  const std::string secondName = SpokenFruit(secondPicture.empty() ? 0 : drillState.fruitKind,
+                                             brace && !secondPicture.empty());
   for (std::int32_t j = 1; j <= drillState.secondCount; ++j) {
-    const ControlRef copy = PlaceCopy(drillState.secondCopies, j, kSecondTemplate, secondPicture);
+    const ControlRef copy =
+        PlaceCopy(drillState.secondCopies, j, kSecondTemplate, secondPicture, secondName);
     SetNumber(kBrace, Property::kWidth, RightEdge(copy) - kInset);
   }
 

@@ -31,6 +31,10 @@ std::string SpokenQuestion(const DrillState& state) {
          "个。“？”是几？";
 }
 
+std::string SpokenFruit(std::int32_t kind, bool crossedOut) {
+  return (crossedOut ? std::string("被划掉的") : std::string()) + FruitName(kind);
+}
+
 std::string SpokenMark(bool right) {
   return right ? "正确" : "错了，再试一次";
 }

@@ -6,8 +6,11 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  fonts-noto-cjk
+  qt6-wayland
   xvfb xauth xdotool x11-utils
+  # Desktop tests: a Wayland compositor, a window manager that draws frames, a screen reader's
+  # view (AT-SPI) and DejaVu alone for the font test.
+  weston openbox at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0 fonts-dejavu-core
   clang clang-format libclang-rt-14-dev
   valgrind
   desktop-file-utils appstream dpkg-dev file
@@ -15,7 +18,8 @@ packages=(
 )
 if [[ ${TAVRIN_RENDER:-0} == 1 ]]; then
   # scripts/render-assets.sh: SVG rendering, raster conversion, lettering to outlines.
-  packages+=(imagemagick librsvg2-bin python3 python3-fonttools fonts-arphic-ukai)
+  # scripts/subset-font.sh: the program's font, cut from Noto Sans Mono CJK SC.
+  packages+=(imagemagick librsvg2-bin python3 python3-fonttools fonts-arphic-ukai fonts-noto-cjk)
 fi
 if [[ ${TAVRIN_WINDOWS:-0} == 1 ]]; then
   # make windows: the cross compiler, Qt's build from the Debian source, the setup program,

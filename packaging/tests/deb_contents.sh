@@ -28,9 +28,12 @@ TABLE
 
 # Depends, one alternative group per line, version constraints dropped.
 groups=$(dpkg-deb --field "$deb" Depends | tr ',' '\n' | sed -E 's/\([^)]*\)//g; s/ +/ /g; s/^ //; s/ $//')
-for group in "fonts-noto-cjk | fonts-wqy-microhei" libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
+for group in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
   grep -qxF "$group" <<<"$groups" || fail "Depends lacks '$group'"
 done
+# The program carries its own font.
+! grep -q 'fonts-' <<<"$groups" || fail "Depends names a font package: $groups"
+[[ $(dpkg-deb --field "$deb" Recommends) == qt6-wayland ]] || fail "Recommends is not qt6-wayland"
 
 listing=$(dpkg-deb -c "$deb")
 echo "$listing"

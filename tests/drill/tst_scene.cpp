@@ -159,13 +159,22 @@ void TestScene::pictures_data() {
   QTest::addColumn<int>("mode");
   QTest::addColumn<int>("firstPicture");   // 0 template, k set A
   QTest::addColumn<int>("secondPicture");  // 0 template, k set A, -k set B
+  // What a screen reader calls each picture of the group.
+  QTest::addColumn<QString>("firstName");
+  QTest::addColumn<QString>("secondName");
 
-  QTest::newRow("sum before any change") << 0 << 0 << 0 << 0;
-  QTest::newRow("brace before any change") << 0 << 1 << 0 << 0;
-  QTest::newRow("sum with corn") << 1 << 0 << 1 << 1;
-  QTest::newRow("brace with banana") << 2 << 1 << 0 << -2;
-  QTest::newRow("brace with cucumber") << 4 << 1 << 0 << -4;
-  QTest::newRow("sum with carrot") << 3 << 0 << 3 << 3;
+  QTest::newRow("sum before any change") << 0 << 0 << 0 << 0 << "黄瓜"
+                                         << "黄瓜";
+  QTest::newRow("brace before any change") << 0 << 1 << 0 << 0 << "黄瓜"
+                                           << "黄瓜";
+  QTest::newRow("sum with corn") << 1 << 0 << 1 << 1 << "玉米"
+                                 << "玉米";
+  QTest::newRow("brace with banana") << 2 << 1 << 0 << -2 << "黄瓜"
+                                     << "被划掉的香蕉";
+  QTest::newRow("brace with cucumber") << 4 << 1 << 0 << -4 << "黄瓜"
+                                       << "被划掉的黄瓜";
+  QTest::newRow("sum with carrot") << 3 << 0 << 3 << 3 << "胡萝卜"
+                                   << "胡萝卜";
 }
 
 void TestScene::pictures() {
@@ -173,6 +182,8 @@ void TestScene::pictures() {
   QFETCH(int, mode);
   QFETCH(int, firstPicture);
   QFETCH(int, secondPicture);
+  QFETCH(QString, firstName);
+  QFETCH(QString, secondName);
 
   auto expected = [](int picture) {
     const std::string_view bytes = picture == 0  ? TemplatePicture()
@@ -184,10 +195,14 @@ void TestScene::pictures() {
 
   drillState.fruitKind = fruitKind;
   ShowQuestion(10, mode, 2, 3);
-  for (ControlRef copy : Copies(drillState.firstCopies, 2))
+  for (ControlRef copy : Copies(drillState.firstCopies, 2)) {
     QCOMPARE(shown(copy), expected(firstPicture));
-  for (ControlRef copy : Copies(drillState.secondCopies, 3))
+    QCOMPARE(Widget(copy)->accessibleName(), firstName);
+  }
+  for (ControlRef copy : Copies(drillState.secondCopies, 3)) {
     QCOMPARE(shown(copy), expected(secondPicture));
+    QCOMPARE(Widget(copy)->accessibleName(), secondName);
+  }
 }
 
 void TestScene::screenReaderHearsTheGroups_data() {

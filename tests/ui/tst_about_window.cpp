@@ -1,5 +1,6 @@
 #include "assets/maker.h"
 #include "assets/pictures.h"
+#include "font/faces.h"
 #include "ids.h"
 #include "toolkit/form.h"
 #include "toolkit/toolkit.h"
@@ -10,6 +11,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QElapsedTimer>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPointer>
@@ -196,6 +198,7 @@ class TestAboutWindow : public QObject {
       qFatal("runtime error: %s", std::string(text).c_str());
     });
     SetProgramIcon(ProgramIcon());  // as the program entry does
+    for (const std::string_view face : ProgramFontFaces()) AddProgramFont(face);
     LoadWindow(kMainForm);
     QVERIFY(Main() != nullptr);
     QVERIFY(QTest::qWaitForWindowActive(Main()));
@@ -330,6 +333,7 @@ class TestAboutWindow : public QObject {
       QCOMPARE(control->font().pixelSize(), pixelSize);
       QCOMPARE(control->font().bold(), bold);
       QCOMPARE(control->font().italic(), italic);
+      QCOMPARE(QFontInfo(control->font()).family(), QString::fromUtf8(kProgramFontFamily));
       const QImage image =
           background.isValid() ? Grab(control) : Grab(about).copy(control->geometry());
       QVERIFY(CountPixels(image, textColor) > 20);

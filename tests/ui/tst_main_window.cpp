@@ -1,6 +1,7 @@
 #include "assets/maker.h"
 #include "assets/pictures.h"
 #include "drill/state.h"
+#include "font/faces.h"
 #include "ids.h"
 #include "toolkit/form.h"
 #include "toolkit/inspect.h"
@@ -210,6 +211,7 @@ void TestMainWindow::initTestCase() {
   SetShellOpenHook(RecordOpen);
   SetRuntimeErrorHook(FailOnRuntimeError);
   SetProgramIcon(ProgramIcon());  // as the program entry does
+  for (const std::string_view face : ProgramFontFaces()) AddProgramFont(face);
 }
 
 // The program's own start-up: fresh drill state, both slot arrays, the main window.
@@ -354,11 +356,8 @@ void TestMainWindow::controlsAfterStartUp() {
     QCOMPARE(widget->font().pixelSize(), pixelSize);
     QCOMPARE(widget->font().weight(), weight);
     QCOMPARE(widget->font().italic(), italic);
-    // A Chinese face rather than whatever the font mapper falls back to.
-    const QString family = QFontInfo(widget->font()).family();
-    QVERIFY2(
-        family.startsWith(QStringLiteral("Noto Sans")) && family.endsWith(QStringLiteral("CJK SC")),
-        qPrintable(family));
+    // The program's own face rather than whatever the machine has.
+    QCOMPARE(QFontInfo(widget->font()).family(), QString::fromUtf8(kProgramFontFamily));
   }
 
   const QImage image = widget->grab().toImage();

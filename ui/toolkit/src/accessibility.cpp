@@ -1,10 +1,68 @@
+#include "accessibility.h"
+
+#include "form_window.h"
+#include "picture_box.h"
+#include "qt_text.h"
 #include "toolkit/inspect.h"
 #include "toolkit/toolkit.h"
 
-#include "qt_text.h"
-#include "window_registry.h"
-
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QWidget>
+
+namespace {
+
+// An alert that screen readers speak as it appears, laid over the control it
+// speaks for; it draws nothing and lets the mouse through.
+class Announcement : public QWidget {
+ public:
+  explicit Announcement(QWidget& control) : QWidget(control.parentWidget()) {
+    setObjectName(control.objectName() + QStringLiteral("_announcement"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+  }
+};
+
+// Readers tell an application's main window (frame) from its dialogs by role;
+// a plain widget would be a filler.
+class WindowAccessible : public QAccessibleWidget {
+ public:
+  explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+  QAccessible::Role role() const override {
+    return widget()->isModal() ? QAccessible::Dialog : QAccessible::Window;
+  }
+};
+
+QAccessibleInterface* AccessibleFor(const QString&, QObject* object) {
+  if (auto* announcement = dynamic_cast<Announcement*>(object))
+    return new QAccessibleWidget(announcement, QAccessible::AlertMessage);
+  if (auto* window = dynamic_cast<FormWindow*>(object)) return new WindowAccessible(window);
+  // A picture rather than a filler, which readers pass over.
+  if (auto* picture = dynamic_cast<PictureBox*>(object))
+    return new QAccessibleWidget(picture, QAccessible::Graphic);
+  return nullptr;
+}
+
+Announcement* AnnouncementOf(QWidget& control) {
+  const QString name = control.objectName() + QStringLiteral("_announcement");
+  for (QObject* child : control.parentWidget()->children()) {
+    if (auto* announcement = dynamic_cast<Announcement*>(child);
+        announcement != nullptr && announcement->objectName() == name)
+      return announcement;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibleRoles() {
+  static const bool installed = [] {
+    QAccessible::installFactory(AccessibleFor);
+    return true;
+  }();
+  (void)installed;
+}
 
 void SetAccessibleName(ControlRef ref, std::string_view name) {
   WidgetOf(ref).setAccessibleName(ToQString(name));
@@ -12,4 +70,21 @@ void SetAccessibleName(ControlRef ref, std::string_view name) {
 
 void SetAccessibleDescription(ControlRef ref, std::string_view description) {
   WidgetOf(ref).setAccessibleDescription(ToQString(description));
+}
+
+void Announce(ControlRef ref, std::string_view text) {
+  QWidget& control = WidgetOf(ref);
+  Announcement* announcement = AnnouncementOf(control);
+  if (text.empty()) {
+    if (announcement != nullptr) announcement->hide();
+    return;
+  }
+  if (announcement == nullptr) announcement = new Announcement(control);
+  // Readers speak an alert when it starts showing, so a second announcement
+  // hides the first.
+  announcement->hide();
+  announcement->setAccessibleName(ToQString(text));
+  announcement->setGeometry(control.geometry());
+  announcement->raise();
+  announcement->show();
 }

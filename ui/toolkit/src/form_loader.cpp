@@ -7,6 +7,7 @@
 #include "form_window.h"
 #include "look.h"
 #include "qt_text.h"
+#include "title_bar.h"
 #include "toolkit/toolkit.h"
 #include "window_registry.h"
 
@@ -40,9 +41,13 @@ FormWindow* CreateWindowWidget(LoadedWindow& record) {
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint;
   if (row.minimizeButton) flags |= Qt::WindowMinimizeButtonHint;
+  // The program draws the caption bar itself there: no decoration by Qt or
+  // by the compositor on top of it. Qt drops the frameless hint beside any
+  // button hint.
+  if (ClientDrawsTitleBar()) flags = Qt::Window | Qt::FramelessWindowHint;
   window->setWindowFlags(flags);
   window->setWindowTitle(ToQString(row.caption));
-  window->setFixedSize(row.clientWidth, row.clientHeight);
+  window->SetClientSize(row.clientWidth, row.clientHeight);
   QPalette palette = window->palette();
   palette.setColor(QPalette::Window, ColorFor(row.background, palette.color(QPalette::Window)));
   window->setPalette(palette);
@@ -54,7 +59,7 @@ void CreateControls(LoadedWindow& record) {
   std::map<std::int32_t, QWidget*> widgets;
   for (const PlaceRow& place : record.form.places) {
     // Parents are listed before their children (checked with the form).
-    QWidget* parent = place.parent == 0 ? record.widget : widgets.at(place.parent);
+    QWidget* parent = place.parent == 0 ? &record.widget->Client() : widgets.at(place.parent);
     QWidget* control = CreateControl(record.form, place, parent);
     control->setObjectName(ToQString(place.name));
     record.widget->Adopt(control, place.id, place.kind);
@@ -115,10 +120,13 @@ LoadedWindow* Load(const Form& form) {
 // Qt learns of an activation from the window system, on some platforms only
 // after the caller has moved on; the program expects the window active (and
 // its focus control focused) as soon as it has been loaded or returned to.
+// A Wayland compositor alone decides which window has the keyboard, and Qt
+// 6.4's Wayland plugin crashes painting the cursor of a window forced active
+// without an input seat.
 void Activate(QWidget& window) {
   window.activateWindow();
 #if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
-  QApplication::setActiveWindow(&window);
+  if (!ClientDrawsTitleBar()) QApplication::setActiveWindow(&window);
 #endif
 }
 

@@ -1,8 +1,10 @@
 #include "form_window.h"
 
+#include "accessibility.h"
 #include "centring.h"
 #include "dispatch.h"
 #include "key_codes.h"
+#include "title_bar.h"
 #include "window_registry.h"
 
 #include <QAbstractButton>
@@ -41,7 +43,27 @@ void UnloadWindow(LoadedWindow& window) {
 }  // namespace
 
 FormWindow::FormWindow(LoadedWindow& record) : record_(&record) {
+  InstallAccessibleRoles();
   installEventFilter(this);
+  if (ClientDrawsTitleBar()) {
+    titleBar_ = new TitleBar(*this);
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("clientArea"));
+    client_->move(0, TitleBar::kHeight);
+    client_->installEventFilter(this);
+  }
+}
+
+void FormWindow::SetClientSize(int width, int height) {
+  setFixedSize(width, height + (titleBar_ != nullptr ? TitleBar::kHeight : 0));
+}
+
+// A window resized through its size properties takes its client area along.
+void FormWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (titleBar_ == nullptr) return;
+  titleBar_->setGeometry(0, 0, width(), TitleBar::kHeight);
+  client_->setGeometry(0, TitleBar::kHeight, width(), height() - TitleBar::kHeight);
 }
 
 void FormWindow::Adopt(QWidget* control, std::int32_t id, ControlKind kind) {
@@ -71,7 +93,9 @@ void FormWindow::moveEvent(QMoveEvent* event) {
 void FormWindow::CentreIfFramed() {
   if (!awaitingFrame_ || !isVisible()) return;
   const QMargins frame = FrameMargins(*this);
-  if (frame == guessedFrame_) return;
+  // Shown but not yet framed: the frame of the program's other windows stands
+  // until the window manager tells this one's.
+  if (frame == guessedFrame_ || frame.isNull()) return;
   awaitingFrame_ = false;
   CentreOnPrimaryScreen(*this, frame);
 }
@@ -115,7 +139,7 @@ void FormWindow::Raise(std::int32_t control, Event event, int keyCode) {
 }
 
 std::int32_t FormWindow::ControlIdOf(const QObject* watched) const {
-  if (watched == this) return record_->id;
+  if (watched == this || watched == client_) return record_->id;
   const ControlEntry* entry = FindControl(*record_, watched);
   return entry != nullptr ? entry->id : 0;
 }

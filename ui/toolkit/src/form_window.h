@@ -8,12 +8,19 @@
 #include <cstdint>
 
 struct LoadedWindow;
+class TitleBar;
 
 // The top-level widget of a loaded window. It turns its controls' Qt events
 // into form events, closes on Escape and unloads the window when it closes.
 class FormWindow : public QWidget {
  public:
   explicit FormWindow(LoadedWindow& record);
+
+  // What the controls are placed in: the window itself, or the area under the
+  // caption bar where the program draws one (title_bar.h).
+  QWidget& Client() { return *client_; }
+  // Fixes the size of the client area; the window grows by the caption bar.
+  void SetClientSize(int width, int height);
 
   // Routes the events of a control of this window.
   void Adopt(QWidget* control, std::int32_t id, ControlKind kind);
@@ -29,12 +36,15 @@ class FormWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void Raise(std::int32_t control, Event event, int keyCode = 0);
   std::int32_t ControlIdOf(const QObject* watched) const;
 
   LoadedWindow* record_;
+  TitleBar* titleBar_ = nullptr;
+  QWidget* client_ = this;
   bool awaitingFrame_ = false;
   QMargins guessedFrame_;
 };

@@ -1,6 +1,9 @@
 #include "look.h"
 
+#include "toolkit/toolkit.h"
+
 #include <QApplication>
+#include <QByteArray>
 #include <QFontDatabase>
 #include <QPalette>
 #include <QString>
@@ -11,11 +14,22 @@
 namespace {
 
 constexpr int kDefaultPixelHeight = 12;
+// Fixed rather than the desktop's fontconfig setting, which would move the
+// letters by fractions of a pixel from machine to machine and with them the
+// gaps the forms leave; vertical hinting is what Debian desktops use.
+constexpr QFont::HintingPreference kHinting = QFont::PreferVerticalHinting;
+
+QString& ProgramFamily() {
+  static QString family;
+  return family;
+}
 
 // Half-width Latin and full-width Chinese, as the usual Chinese system face:
-// runs of spaces and digits take the room the forms were laid out for.
-const QStringList& ChineseFamilies() {
-  static const QStringList families = [] {
+// runs of spaces and digits take the room the forms were laid out for. The
+// program's own font is such a face; the installed ones stand in without it.
+QStringList ChineseFamilies() {
+  if (!ProgramFamily().isEmpty()) return {ProgramFamily()};
+  static const QStringList installed = [] {
     QStringList found;
     for (const char* family : {"Noto Sans Mono CJK SC", "Noto Sans CJK SC"}) {
       if (QFontDatabase::families().contains(QLatin1String(family))) found << family;
@@ -23,10 +37,24 @@ const QStringList& ChineseFamilies() {
     if (found.isEmpty()) found << QApplication::font().family();
     return found;
   }();
-  return families;
+  return installed;
 }
 
 }  // namespace
+
+void AddProgramFont(std::string_view fontFileBytes) {
+  const int id = QFontDatabase::addApplicationFontFromData(
+      QByteArray(fontFileBytes.data(), static_cast<qsizetype>(fontFileBytes.size())));
+  if (id < 0 || !ProgramFamily().isEmpty()) return;
+  const QStringList families = QFontDatabase::applicationFontFamilies(id);
+  if (families.isEmpty()) return;
+  ProgramFamily() = families.first();
+  // Message boxes, list pop-ups and the caption bar the program draws.
+  QFont font = QApplication::font();
+  font.setFamilies({ProgramFamily()});
+  font.setHintingPreference(kHinting);
+  QApplication::setFont(font);
+}
 
 QFont FontFor(const Font& font) {
   QFont result;
@@ -34,6 +62,7 @@ QFont FontFor(const Font& font) {
   result.setPixelSize(font.pixelHeight > 0 ? font.pixelHeight : kDefaultPixelHeight);
   result.setWeight(static_cast<QFont::Weight>(std::clamp(font.weight, 1, 1000)));
   result.setItalic(font.italic);
+  result.setHintingPreference(kHinting);
   return result;
 }
 

@@ -7,8 +7,9 @@
 
 // Fonts and colours of the form rows as Qt values.
 
-// A Chinese face at the given character height and weight; the application
-// font when no such face is installed. Height 0 is the window's default.
+// The program's font (AddProgramFont) at the given character height and
+// weight; without it an installed Chinese face, or the application font.
+// Height 0 is the window's default.
 QFont FontFor(const Font& font);
 
 // The 3D face colour of buttons and dialog backgrounds.

@@ -43,10 +43,18 @@ bool IsWindowLoaded(WindowId window);
 // The program's icon (whole PNG, GIF or JPEG file), shown by every window.
 void SetProgramIcon(std::string_view pictureBytes);
 
+// Adds a face (a whole OpenType file) of the font that every control and
+// message is drawn in, whatever fonts the machine has; the family of the
+// first face added becomes that font. Bytes that hold no font are ignored.
+void AddProgramFont(std::string_view fontFileBytes);
+
 // What a screen reader says of a control; nothing on screen changes. A
 // label's name is its caption.
 void SetAccessibleName(ControlRef ref, std::string_view name);
 void SetAccessibleDescription(ControlRef ref, std::string_view description);
+// Has screen readers say `text` at once, as an alert over the control, as
+// they do when a message appears; the empty text withdraws it.
+void Announce(ControlRef ref, std::string_view text);
 
 // Returns after `milliseconds`, dispatching every event meanwhile.
 void Wait(int milliseconds);

@@ -1,0 +1,161 @@
+// Preloaded into the real program (LD_PRELOAD) to use it as a child would under a
+// real window system, where no test can reach in from outside: once the
+// application object exists it waits for the main window, answers, opens and
+// closes the About window and closes the main window, reporting each step on
+// stderr as "drive: ..." and any fault as "drive: FAIL ...". With no input
+// seat there is no keyboard: the answer is put in as an input method would and
+// windows are closed as the compositor asks. TAVRIN_DRIVE=title (with a seat)
+// types, presses keys and tries what a user could click in the caption bar.
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMargins>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr int kPatienceMs = 20000;
+
+void Say(const QString& text) {
+  std::fprintf(stderr, "drive: %s\n", qPrintable(text));
+  std::fflush(stderr);
+}
+
+void Fail(const QString& text) {
+  Say(QStringLiteral("FAIL ") + text);
+}
+
+QWidget* WindowTitled(const QString& title) {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->isVisible() && widget->windowTitle() == title) return widget;
+  }
+  return nullptr;
+}
+
+// Keeps the event loop running until `ready` holds; false after the patience ran out.
+bool WaitFor(const std::function<bool()>& ready) {
+  return QTest::qWaitFor(ready, kPatienceMs);
+}
+
+bool Exposed(QWidget* window) {
+  return window != nullptr && window->windowHandle() != nullptr &&
+         window->windowHandle()->isExposed();
+}
+
+// Clicks where Qt's own caption bar keeps maximise and minimise, and double-clicks
+// the title: the window must stay as it is.
+void TryTheCaptionBar(QWidget& main) {
+  if (main.windowHandle()->frameMargins() != QMargins())
+    Fail(QStringLiteral("Qt draws a frame of its own: %1 %2 %3 %4")
+             .arg(main.windowHandle()->frameMargins().left())
+             .arg(main.windowHandle()->frameMargins().top())
+             .arg(main.windowHandle()->frameMargins().right())
+             .arg(main.windowHandle()->frameMargins().bottom()));
+  auto* bar = main.findChild<QWidget*>(QStringLiteral("titleBar"));
+  if (bar == nullptr) {
+    Fail(QStringLiteral("no caption bar"));
+    return;
+  }
+  const int y = bar->height() / 2;
+  for (const int fromRight : {40, 70, 100}) {
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - fromRight, y));
+  }
+  QTest::mouseDClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, y));
+  QTest::qWait(500);
+  if (!main.isVisible() || main.windowState() != Qt::WindowNoState)
+    Fail(QStringLiteral("the caption bar changed the window's state"));
+  Say(QStringLiteral("caption bar: %1 px, nothing changed").arg(bar->height()));
+}
+
+void Drive() {
+  QWidget* main = nullptr;
+  if (!WaitFor([&] { return Exposed(main = WindowTitled(QStringLiteral("TavrinV2.0"))); })) {
+    Fail(QStringLiteral("the main window never showed"));
+    QCoreApplication::exit(3);
+    return;
+  }
+  Say(QStringLiteral("main window shown %1x%2 flags %3")
+          .arg(main->width())
+          .arg(main->height())
+          .arg(static_cast<int>(main->windowHandle()->flags()), 0, 16));
+  const bool title = qEnvironmentVariable("TAVRIN_DRIVE") == QLatin1String("title");
+  if (title) {
+    // With a seat the compositor gives the window the keyboard by itself.
+    if (!WaitFor([&] { return main->isActiveWindow(); }))
+      Fail(QStringLiteral("the main window never became active"));
+    TryTheCaptionBar(*main);
+  }
+
+  auto* answer = main->findChild<QLineEdit*>(QStringLiteral("编辑框_数和"));
+  if (answer == nullptr) {
+    Fail(QStringLiteral("no answer box"));
+  } else {
+    if (title) {
+      QTest::keyClicks(answer, QStringLiteral("7"));
+      QTest::keyClick(answer, Qt::Key_Return);
+    } else {
+      answer->setText(QStringLiteral("7"));
+      QTest::mouseClick(main->findChild<QPushButton*>(QStringLiteral("按钮_判断")), Qt::LeftButton);
+    }
+    QTest::qWait(1500);  // the mark shows for a second
+    Say(QStringLiteral("answered"));
+  }
+
+  auto* about = main->findChild<QPushButton*>(QStringLiteral("按钮1"));
+  // The About window runs its own loop inside the click: close it from a timer.
+  QTimer::singleShot(0, main, [title] {
+    QWidget* window = nullptr;
+    if (!WaitFor([&] { return Exposed(window = WindowTitled(QStringLiteral("关于"))); })) {
+      Fail(QStringLiteral("the About window never showed"));
+      return;
+    }
+    Say(QStringLiteral("About window shown"));
+    if (qEnvironmentVariable("TAVRIN_DRIVE") == QLatin1String("centre")) {
+      // A window manager frames the window after it is mapped.
+      QTest::qWait(1500);
+      for (QWidget* shown : {WindowTitled(QStringLiteral("TavrinV2.0")), window}) {
+        const QRect frame = shown->frameGeometry();
+        Say(QStringLiteral("frame of %1: %2 %3 %4 %5")
+                .arg(shown->windowTitle())
+                .arg(frame.x())
+                .arg(frame.y())
+                .arg(frame.width())
+                .arg(frame.height()));
+      }
+    }
+    if (title)
+      QTest::keyClick(window, Qt::Key_Escape);
+    else
+      window->close();
+  });
+  if (about != nullptr) QTest::mouseClick(about, Qt::LeftButton);
+  Say(QStringLiteral("About window closed"));
+
+  if (title) {
+    auto* bar = main->findChild<QWidget*>(QStringLiteral("titleBar"));
+    const QPoint close(bar->width() - 14, bar->height() / 2);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, close);
+    Say(QStringLiteral("closed by the caption bar's close button"));
+  } else {
+    main->close();
+    Say(QStringLiteral("closed"));
+  }
+}
+
+void Start() {
+  QTimer::singleShot(0, Drive);
+}
+
+[[gnu::constructor]] void Install() {
+  qAddPreRoutine(Start);
+}
+
+}  // namespace

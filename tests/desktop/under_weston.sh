@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Runs the real program natively on Wayland, inside weston, driven by drive_program.cpp:
+#   under_weston.sh PROGRAM DRIVER headless       no input seat (weston's headless backend)
+#   under_weston.sh PROGRAM DRIVER seat DISPLAY   weston on a virtual X display, which gives it a
+#                                                 seat; also tries the caption bar
+# Passes when the program shows its window, plays, opens and closes About and exits with 0.
+set -euo pipefail
+program=$1 driver=$2 mode=$3 display=${4:-}
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -m 700 "$work/runtime" "$work/bin"
+export XDG_RUNTIME_DIR=$work/runtime
+# The closing main window opens the maker's page; record it instead of starting a browser.
+printf '#!/bin/sh\necho "$1" >>"%s/opened"\n' "$work" >"$work/bin/xdg-open"
+chmod +x "$work/bin/xdg-open"
+
+backend=(--backend=headless-backend.so)
+if [[ $mode == seat ]]; then
+  Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X${display#:} ]] && break; sleep 0.1; done
+  export DISPLAY=$display
+  backend=(--backend=x11-backend.so --width=900 --height=700)
+fi
+socket=tavrin-test-$$
+weston "${backend[@]}" --socket="$socket" --idle-time=0 --shell=desktop-shell.so \
+  >"$work/weston.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [[ -S $XDG_RUNTIME_DIR/$socket ]] && break; sleep 0.1; done
+[[ -S $XDG_RUNTIME_DIR/$socket ]] || { cat "$work/weston.log"; echo "FAIL: weston did not start"; exit 1; }
+
+drive=play
+[[ $mode == seat ]] && drive=title
+set +e
+out=$(env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland TAVRIN_DRIVE=$drive \
+  LD_PRELOAD="$driver" PATH="$work/bin:$PATH" BROWSER=true ASAN_OPTIONS=detect_leaks=0 \
+  timeout 90 "$program" 2>&1)
+rc=$?
+set -e
+echo "$out"
+[[ $rc -eq 0 ]] || { echo "FAIL: the program ended with $rc"; exit 1; }
+grep -q '^drive: FAIL' <<<"$out" && exit 1
+for step in "main window shown" "answered" "About window shown" "About window closed" "closed"; do
+  grep -q "^drive: $step" <<<"$out" || { echo "FAIL: never got to '$step'"; exit 1; }
+done
+[[ $mode == seat ]] && ! grep -q '^drive: caption bar' <<<"$out" && { echo "FAIL: caption bar untried"; exit 1; }
+echo "PASS"

@@ -1,0 +1,6 @@
+#pragma once
+
+// Gives the program's windows the roles of a main window and a dialog,
+// picture boxes that of an image and announcements that of an alert, as screen readers expect them.
+// Once is enough; later calls do nothing.
+void InstallAccessibleRoles();
