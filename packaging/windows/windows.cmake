@@ -56,7 +56,7 @@ install(CODE "
   endforeach()
 ")
 
-# The licence texts: the program's own, and Qt's with where its source is to be had.
+# The licence texts: the program's own, its font's, and Qt's with where its source is to be had.
 set(qtNotices ${QT6_INSTALL_PREFIX}/share/tavrin-notices)
 if(EXISTS ${qtNotices}/debian-source)
   file(READ ${qtNotices}/debian-source TAVRIN_QT_SOURCE)
@@ -78,11 +78,8 @@ install(FILES ${TAVRIN_GPL_TEXT} DESTINATION ${licenceDir} RENAME GPL-3.0-or-lat
 install(FILES ${qtNotices}/LGPL-3.0-only.txt ${qtNotices}/Qt-third-party.txt
               ${CMAKE_CURRENT_BINARY_DIR}/README-Qt.txt
         DESTINATION ${licenceDir})
-foreach(fontLicence IN ITEMS ${PROJECT_SOURCE_DIR}/LICENSES/OFL-1.1.txt)
-  if(EXISTS ${fontLicence})
-    install(FILES ${fontLicence} DESTINATION ${licenceDir})
-  endif()
-endforeach()
+# The program's font is built into tavrin.exe.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSES/OFL-1.1.txt DESTINATION ${licenceDir})
 
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_FILE_NAME tavrin-${PROJECT_VERSION}-win64)
