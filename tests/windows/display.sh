@@ -44,14 +44,14 @@ MainWindow() {
   return 1
 }
 
-# WaitExit pid seconds: waits for the process and prints its exit code, or fails on timeout.
+# WaitExit pid seconds: waits for the program and sets exitCode, or fails on timeout. Called
+# in the shell that started the program, which alone can collect its exit code.
 WaitExit() {
   local pid=$1 tries
   for ((tries = 0; tries < $2 * 10; tries++)); do
     if ! kill -0 "$pid" 2>/dev/null; then
-      local rc=0
-      wait "$pid" || rc=$?
-      echo "$rc"
+      exitCode=0
+      wait "$pid" || exitCode=$?
       return 0
     fi
     sleep 0.1

@@ -65,8 +65,8 @@ for row in "${cases[@]}"; do
   window=$(MainWindow)
   xdotool windowfocus --sync "$window" 2>/dev/null || true
   xdotool key Escape
-  rc=$(WaitExit "$program" 30)
-  [[ $rc == 0 ]] || { echo "the installed tavrin.exe ended with $rc" >&2; exit 1; }
+  WaitExit "$program" 30
+  [[ $exitCode == 0 ]] || { echo "the installed tavrin.exe ended with $exitCode" >&2; exit 1; }
 
   uninstall=$(RegValue "$root" QuietUninstallString)
   [[ -n $uninstall ]] || { echo "Apps & features names no uninstaller" >&2; exit 1; }

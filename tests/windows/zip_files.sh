@@ -30,6 +30,8 @@ for binary in "$dir"/*.exe "$dir"/*.dll "$dir"/*/*.dll; do
   fi
   while read -r dll; do
     needed[${dll,,}]=1
+    # API sets: names that Windows resolves to its own DLLs.
+    [[ ${dll,,} == api-ms-win-* || ${dll,,} == ext-ms-win-* ]] && continue
     [[ -n $(find "$dir" -maxdepth 1 -iname "$dll") || -n $(find "$system32" -maxdepth 1 -iname "$dll") ]] ||
       { echo "${binary#"$dir"/} imports $dll, which is neither shipped nor a part of Windows" >&2; fail=1; }
   done < <("$objdump" -p "$binary" | sed -n 's/^[[:space:]]*DLL Name: //p')

@@ -60,9 +60,9 @@ done
 echo "answered $solved"
 
 xdotool key Escape
-rc=$(WaitExit "$program" 30)
+WaitExit "$program" 30
 program=
-[[ $rc == 0 ]] || { echo "tavrin.exe ended with $rc" >&2; exit 1; }
+[[ $exitCode == 0 ]] || { echo "tavrin.exe ended with $exitCode" >&2; exit 1; }
 
 for tries in {1..50}; do
   [[ -s $tmp/opened ]] && break
