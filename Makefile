@@ -4,12 +4,14 @@
 # make test  - also install the test tools, build everything, run the whole test suite
 # make check - also install CI's tools (clang, valgrind), then run what CI runs (.ci/run)
 # make bench - speed and memory figures against a bare Qt window
+# make windows      - cross-build the Windows zip and setup program into build-windows/
+# make windows-test - run the Windows build's test suite under Wine
 BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
 CONFIGURE = cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
 
-.PHONY: all run test check bench clean
+.PHONY: all run test check bench windows windows-test clean
 
 all:
 	@scripts/setup.sh test
@@ -33,5 +35,11 @@ bench:
 	@scripts/setup.sh test
 	@bench/run.sh
 
+windows:
+	@CMAKE_FLAGS="$(CMAKE_FLAGS)" scripts/windows/build.sh build-windows
+
+windows-test: windows
+	@ctest --test-dir build-windows --output-on-failure
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-windows

@@ -36,10 +36,13 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context,
 }  // namespace
 
 void ExpectDisplay(bool platformChosen) {
+#ifndef Q_OS_WIN
+  // Windows always has its desktop; elsewhere a display is named by the environment.
   if (!platformChosen && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
       qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
     StartupFailed("no display (DISPLAY is not set)");
   }
+#endif
   previousHandler = qInstallMessageHandler(StartupMessageHandler);
 }
 

@@ -42,6 +42,11 @@ if [[ ${TAVRIN_RENDER:-0} == 1 ]]; then
   packages+=(imagemagick librsvg2-bin python3 python3-fonttools python3-pil fonts-arphic-ukai
     fonts-noto-cjk)
 fi
+if [[ ${TAVRIN_WINDOWS:-0} == 1 ]]; then
+  # make windows: the cross compiler, Qt's build from the Debian source, the setup program,
+  # and Wine with a display and key events for the tests.
+  packages+=(g++-mingw-w64-x86-64-posix dpkg-dev perl python3 xz-utils nsis wine64 wine xvfb xauth xdotool x11-utils imagemagick unzip fonts-dejavu-core)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,102 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2025 Tavrin developers
+#
+# The Windows program: its resources, the folder it runs from (the program, the Qt and MinGW
+# DLLs and the Qt plugins it loads, the licence texts), and the two ways it is handed out, a
+# portable zip and a setup program.
+
+# tavrin.ico is assets/icons/hicolor/48x48/apps/org.example.tavrin.png converted with
+# ImageMagick (convert org.example.tavrin.png tavrin.ico).
+set(TAVRIN_RC_ICON ${CMAKE_CURRENT_LIST_DIR}/tavrin.ico)
+set(TAVRIN_RC_VERSION "${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},${PROJECT_VERSION_PATCH},0")
+set(TAVRIN_RC_VERSION_TEXT "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0")
+if(MSVC)
+  # The MSVC linker writes a manifest of its own and merges .manifest sources into it; a
+  # second one in the .rc would be a duplicate resource.
+  set(TAVRIN_RC_MANIFEST "")
+  target_sources(tavrin PRIVATE ${CMAKE_CURRENT_LIST_DIR}/tavrin.manifest)
+else()
+  set(TAVRIN_RC_MANIFEST
+      "CREATEPROCESS_MANIFEST_RESOURCE_ID RT_MANIFEST \"${CMAKE_CURRENT_LIST_DIR}/tavrin.manifest\"")
+endif()
+configure_file(${CMAKE_CURRENT_LIST_DIR}/tavrin.rc.in tavrin.rc @ONLY)
+target_sources(tavrin PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/tavrin.rc)
+# A GUI program: no console window beside the main window.
+set_target_properties(tavrin PROPERTIES WIN32_EXECUTABLE ON)
+
+# What tavrin.exe loads: Qt's three modules, the Windows platform, the native style, the two
+# picture formats of its assets, and the MinGW runtime under all of them. Qt finds plugins in
+# these folders beside the program.
+set(qtModules Qt6::Core Qt6::Gui Qt6::Widgets)
+set(qtPlugins
+    Qt6::QWindowsIntegrationPlugin platforms
+    Qt6::QWindowsVistaStylePlugin styles
+    Qt6::QGifPlugin imageformats
+    Qt6::QJpegPlugin imageformats)
+foreach(module IN LISTS qtModules)
+  install(FILES $<TARGET_FILE:${module}> DESTINATION .)
+endforeach()
+while(qtPlugins)
+  list(POP_FRONT qtPlugins plugin folder)
+  install(FILES $<TARGET_FILE:${plugin}> DESTINATION ${folder})
+endwhile()
+if(NOT TAVRIN_MINGW_RUNTIME_DLLS)
+  foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                    OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+    list(APPEND TAVRIN_MINGW_RUNTIME_DLLS ${path})
+  endforeach()
+endif()
+install(FILES ${TAVRIN_MINGW_RUNTIME_DLLS} DESTINATION .)
+# Only the program is stripped by install(TARGETS); the copied DLLs carry their symbol tables.
+install(CODE "
+  file(GLOB_RECURSE dlls \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll\")
+  foreach(dll IN LISTS dlls)
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"\${dll}\" COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()
+")
+
+# The licence texts: the program's own, its font's, and Qt's with where its source is to be had.
+set(qtNotices ${QT6_INSTALL_PREFIX}/share/tavrin-notices)
+if(EXISTS ${qtNotices}/debian-source)
+  file(READ ${qtNotices}/debian-source TAVRIN_QT_SOURCE)
+  string(STRIP "${TAVRIN_QT_SOURCE}" TAVRIN_QT_SOURCE)
+else()
+  message(FATAL_ERROR "Qt at ${QT6_INSTALL_PREFIX} was not built by scripts/windows/build-qt.sh: "
+                      "it lacks the notices that ship with its DLLs")
+endif()
+string(REPLACE " " ";" qtSourceParts "${TAVRIN_QT_SOURCE}")
+list(GET qtSourceParts 1 TAVRIN_QT_DEBIAN_VERSION)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/README-Qt.txt.in README-Qt.txt @ONLY)
+set(licenceDir licenses)
+if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt)
+  set(TAVRIN_GPL_TEXT ${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt)
+else()
+  set(TAVRIN_GPL_TEXT /usr/share/common-licenses/GPL-3)
+endif()
+install(FILES ${TAVRIN_GPL_TEXT} DESTINATION ${licenceDir} RENAME GPL-3.0-or-later.txt)
+install(FILES ${qtNotices}/LGPL-3.0-only.txt ${qtNotices}/Qt-third-party.txt
+              ${CMAKE_CURRENT_BINARY_DIR}/README-Qt.txt
+        DESTINATION ${licenceDir})
+# The program's font is built into tavrin.exe.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSES/OFL-1.1.txt DESTINATION ${licenceDir})
+
+set(CPACK_GENERATOR ZIP NSIS)
+set(CPACK_PACKAGE_FILE_NAME tavrin-${PROJECT_VERSION}-win64)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Tavrin)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Tavrin)
+set(CPACK_NSIS_DISPLAY_NAME "塔文口算")
+set(CPACK_NSIS_PACKAGE_NAME "塔文口算")
+set(CPACK_NSIS_URL_INFO_ABOUT https://${TAVRIN_MAKER_ADDRESS})
+set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
+set(CPACK_NSIS_MUI_ICON ${TAVRIN_RC_ICON})
+set(CPACK_NSIS_MUI_UNIICON ${TAVRIN_RC_ICON})
+set(CPACK_RESOURCE_FILE_LICENSE ${TAVRIN_GPL_TEXT})
+# Our own NSIS script in place of CPack's, for per-user or all-users set-up and one
+# Start-menu entry.
+set(CPACK_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/nsis)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/cpack-per-generator.cmake)
+file(WRITE ${CPACK_PROJECT_CONFIG_FILE}
+     "if(CPACK_GENERATOR STREQUAL \"NSIS\")\n"
+     "  set(CPACK_PACKAGE_FILE_NAME \"${CPACK_PACKAGE_FILE_NAME}-setup\")\n"
+     "endif()\n")
