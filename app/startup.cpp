@@ -35,7 +35,7 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context,
 
 }  // namespace
 
-void ExpectDisplay(bool platformChosen) {
+void ExpectDisplay([[maybe_unused]] bool platformChosen) {
 #ifndef Q_OS_WIN
   // Windows always has its desktop; elsewhere a display is named by the environment.
   if (!platformChosen && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&

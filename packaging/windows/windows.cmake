@@ -1,5 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavrin developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# SPDX-FileCopyrightText: 2025 Tavrin developers
 #
 # The Windows program: its resources, the folder it runs from (the program, the Qt and MinGW
 # DLLs and the Qt plugins it loads, the licence texts), and the two ways it is handed out, a

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrin developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# SPDX-FileCopyrightText: 2025 Tavrin developers
 #
 # Builds the Qt that the Windows program links against: the host's own Qt version, from
 # Debian's source package, cross-compiled with MinGW-w64 and cut down to what the program

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Tavrin developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# SPDX-FileCopyrightText: 2025 Tavrin developers
 """Prints the copyright and licence notices of the code that Qt's source bundles, as its
 qt_attribution.json files list them, for shipping beside the DLLs built from it."""
 import json

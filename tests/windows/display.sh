@@ -1,5 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavrin developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# SPDX-FileCopyrightText: 2025 Tavrin developers
 #
 # Sourced by the Wine tests: a display of their own, and the program's main window on it.
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrin developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# SPDX-FileCopyrightText: 2025 Tavrin developers
 #
 # program_resources.sh <tavrin.exe> <objdump> <windres> <version>
 # What Windows reads from the program file before it runs it: a GUI program (no console),

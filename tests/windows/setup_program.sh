@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrin developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# SPDX-FileCopyrightText: 2025 Tavrin developers
 #
 # setup_program.sh <setup.exe> <wine-run.sh>
 # The setup program run silently under Wine, for all users and for the current user: the

@@ -1,5 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tavrin developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# SPDX-FileCopyrightText: 2025 Tavrin developers
 #
 # Cross-built for Windows on Linux: every test program and the program itself run under Wine,
 # which CTest calls as the emulator. Included before any target is made, so that each one

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrin developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# SPDX-FileCopyrightText: 2025 Tavrin developers
 #
 # zip_files.sh <zip> <expected list> <objdump> <wine-run.sh>
 # The portable zip holds one folder with exactly the expected files, every binary stripped;

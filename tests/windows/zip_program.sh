@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrin developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# SPDX-FileCopyrightText: 2025 Tavrin developers
 #
 # zip_program.sh <zip> <wine-run.sh> <maker address>
 # The portable zip as a Windows user gets it: unpacked, tavrin.exe started under Wine on a
