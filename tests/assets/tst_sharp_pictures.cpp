@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "assets/pictures.h"
+#include "support/images.h"
 #include "toolkit/form.h"
 #include "toolkit/inspect.h"
 #include "toolkit/picture_scales.h"
@@ -79,20 +80,6 @@ QImage Decode(std::string_view bytes) {
   return QImage::fromData(
              QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())))
       .convertToFormat(QImage::Format_RGB32);
-}
-
-// Mean difference per colour channel, 0 to 255.
-double Distance(const QImage& a, const QImage& b) {
-  double sum = 0;
-  for (int y = 0; y < a.height(); ++y) {
-    for (int x = 0; x < a.width(); ++x) {
-      const QRgb p = a.pixel(x, y);
-      const QRgb q = b.pixel(x, y);
-      sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-             std::abs(qBlue(p) - qBlue(q));
-    }
-  }
-  return sum / (3.0 * a.width() * a.height());
 }
 
 }  // namespace
@@ -176,8 +163,8 @@ void TestSharpPictures::drawsFromEnoughPixels() {
   const QImage smooth = Decode(SharperPicture(bytes, 3))
                             .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   QVERIFY(!smooth.isNull());
-  const double toSmooth = Distance(shown, smooth);
-  const double toEnlarged = Distance(shown, enlarged);
+  const double toSmooth = MeanDifference(shown, smooth);
+  const double toEnlarged = MeanDifference(shown, enlarged);
   qInfo("%.2f from the sharp render, %.2f from the enlarged picture", toSmooth, toEnlarged);
   // Half the distance at least: drawing from the enlarged picture is far nearer to it.
   QVERIFY2(toSmooth * 2 < toEnlarged, "drawn from the picture's own pixels, enlarged");

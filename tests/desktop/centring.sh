@@ -2,26 +2,14 @@
 # SPDX-FileCopyrightText: 2026 The Tavrin developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Both windows centred on the screen by their outer frame, as the window manager draws it:
-#   centring.sh PROGRAM DRIVER DISPLAY openbox|none
+#   centring.sh PROGRAM DRIVER openbox|none
 set -euo pipefail
-program=$1 driver=$2 display=$3 manager=$4
+program=$1 driver=$2 manager=$3
 width=1024 height=768
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-mkdir -m 700 "$work/runtime" "$work/bin"
-printf '#!/bin/sh\nexit 0\n' >"$work/bin/xdg-open"
-chmod +x "$work/bin/xdg-open"
+source "$(dirname "$0")/../support/virtual_display.sh"
 
-Xvfb "$display" -screen 0 ${width}x${height}x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X${display#:} ]] && break; sleep 0.1; done
+start_xvfb "${width}x${height}"
 if [[ $manager == openbox ]]; then
   DISPLAY=$display openbox --sm-disable >"$work/openbox.log" 2>&1 &
   pids+=($!)

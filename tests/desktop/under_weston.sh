@@ -3,31 +3,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real program natively on Wayland, inside weston, driven by drive_program.cpp:
 #   under_weston.sh PROGRAM DRIVER headless       no input seat (weston's headless backend)
-#   under_weston.sh PROGRAM DRIVER seat DISPLAY   weston on a virtual X display, which gives it a
+#   under_weston.sh PROGRAM DRIVER seat           weston on a virtual X display, which gives it a
 #                                                 seat; also tries the caption bar
 # Passes when the program shows its window, plays, opens and closes About and exits with 0.
 set -euo pipefail
-program=$1 driver=$2 mode=$3 display=${4:-}
+program=$1 driver=$2 mode=$3
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-mkdir -m 700 "$work/runtime" "$work/bin"
+source "$(dirname "$0")/../support/virtual_display.sh"
 export XDG_RUNTIME_DIR=$work/runtime
-# The closing main window opens the maker's page; record it instead of starting a browser.
-printf '#!/bin/sh\necho "$1" >>"%s/opened"\n' "$work" >"$work/bin/xdg-open"
-chmod +x "$work/bin/xdg-open"
 
 backend=(--backend=headless-backend.so)
 if [[ $mode == seat ]]; then
-  Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  pids+=($!)
-  for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X${display#:} ]] && break; sleep 0.1; done
+  start_xvfb
   export DISPLAY=$display
   backend=(--backend=x11-backend.so --width=900 --height=700)
 fi

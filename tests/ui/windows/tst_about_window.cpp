@@ -5,6 +5,7 @@
 #include "assets/pictures.h"
 #include "font/faces.h"
 #include "ids.h"
+#include "support/images.h"
 #include "support/main_window.h"
 #include "support/shell_recorder.h"
 #include "support/widgets.h"
@@ -115,21 +116,6 @@ int CountPixels(const QImage& image, const QColor& color) {
     }
   }
   return count;
-}
-
-// Per channel, over the whole of two images of one size.
-double MeanDifference(const QImage& a, const QImage& b) {
-  if (a.size() != b.size()) return 255;
-  double sum = 0;
-  for (int y = 0; y < a.height(); ++y) {
-    for (int x = 0; x < a.width(); ++x) {
-      const QRgb p = a.pixel(x, y);
-      const QRgb q = b.pixel(x, y);
-      sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-             std::abs(qBlue(p) - qBlue(q));
-    }
-  }
-  return sum / (3.0 * a.width() * a.height());
 }
 
 // Red pixels within `area` of the image.

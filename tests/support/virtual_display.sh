@@ -1,0 +1,80 @@
+# SPDX-FileCopyrightText: 2026 The Tavrin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by the tests that run the real program: a scratch folder ($work) removed on exit
+# together with every process whose id is added to $pids, a private runtime folder, a stand-in
+# browser, and a virtual X display of the test's own.
+work=$(mktemp -d)
+pids=()
+# A test may define undo_more to undo more on the way out, once its processes are gone; the
+# test fails when that fails.
+cleanup() {
+  local rc=$?
+  set +e
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  wait 2>/dev/null
+  if declare -F undo_more >/dev/null && ! undo_more; then rc=1; fi
+  rm -rf "$work"
+  exit $rc
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  for log in "$work"/*.log; do
+    [[ -s $log ]] && { echo "--- ${log##*/}" >&2; cat "$log" >&2; }
+  done
+  exit 1
+}
+
+mkdir -p "$work/bin" "$work/home" "$work/runtime"
+chmod 700 "$work/runtime"
+# The program hands the maker's address to the desktop's browser: the stand-in records it in
+# $work/opened instead.
+cat >"$work/bin/xdg-open" <<STUB
+#!/bin/sh
+printf '%s\n' "\$*" >>"$work/opened"
+STUB
+chmod +x "$work/bin/xdg-open"
+
+# start_xvfb [WIDTHxHEIGHT]: sets $display and $XAUTHORITY. -displayfd lets the server pick a
+# free display, so no other X server here is touched; the cookie keeps other clients on this
+# machine (tests that guess a display number) off ours.
+start_xvfb() {
+  export XAUTHORITY=$work/Xauthority
+  : >"$XAUTHORITY"
+  local cookie
+  cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+  xauth -q add :0 . "$cookie"
+  Xvfb -displayfd 3 -auth "$XAUTHORITY" -screen 0 "${1:-1024x768}x24" -nolisten tcp \
+    3>"$work/display" 2>"$work/xvfb.log" 9>&- &
+  local xvfbPid=$!
+  pids+=("$xvfbPid")
+  for _ in $(seq 100); do
+    [[ -s $work/display ]] && break
+    kill -0 "$xvfbPid" 2>/dev/null || fail "Xvfb ended"
+    sleep 0.1
+  done
+  display=:$(head -n 1 "$work/display")
+  [[ $display =~ ^:[0-9]+$ ]] || fail "Xvfb reported no display"
+  xauth -q add "$display" . "$cookie"
+}
+
+# close_with_escape PID: the program's main window is shown, takes the focus and closes on
+# Escape, and the program ends with 0. Escape goes to the focused window, as from a keyboard:
+# sent to a window without the focus, xdotool would fall back to synthetic events and fail on
+# the key release once the press has already closed the window.
+close_with_escape() {
+  local appPid=$1 window rc=0
+  window=$(DISPLAY=$display timeout 30 xdotool search --sync --onlyvisible --name '^TavrinV2\.0$' |
+    head -n 1) || true
+  [[ -n $window ]] || fail "no visible window titled TavrinV2.0 within 30 s"
+  DISPLAY=$display timeout 10 xdotool windowfocus --sync "$window" 2>"$work/xdotool.log" ||
+    fail "window $window did not take the focus"
+  DISPLAY=$display xdotool key Escape 2>>"$work/xdotool.log" || fail "xdotool key Escape"
+  for _ in $(seq 100); do
+    kill -0 "$appPid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$appPid" 2>/dev/null && fail "tavrin still runs 10 s after Escape"
+  wait "$appPid" || rc=$?
+  [[ $rc -eq 0 ]] || fail "tavrin ended with exit code $rc after Escape"
+}
