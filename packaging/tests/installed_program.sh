@@ -60,17 +60,5 @@ pids+=("$appPid")
 
 close_with_escape "$appPid"
 
-if [[ $opens == 0 ]]; then
-  # Give a detached stand-in the same time to show up before saying there was none.
-  sleep 2
-  [[ ! -e $work/opened ]] || fail "a build without the maker's page opened $(cat "$work/opened")"
-  echo "installed /usr/bin/tavrin: window shown, closed with Escape, exit code 0, no page opened"
-  exit 0
-fi
-# The stand-in is started detached and may still be writing.
-for _ in $(seq 50); do
-  grep -qF "$maker" "$work/opened" 2>/dev/null && break
-  sleep 0.1
-done
-grep -qF "$maker" "$work/opened" 2>/dev/null || fail "closing did not open $maker"
-echo "installed /usr/bin/tavrin: window shown, closed with Escape, exit code 0, opened $(cat "$work/opened")"
+expect_opened "$maker" "$opens"
+echo "installed /usr/bin/tavrin: window shown, closed with Escape, exit code 0, opened $(cat "$work/opened" 2>/dev/null || echo nothing)"

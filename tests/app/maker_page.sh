@@ -33,17 +33,5 @@ pids+=("$appPid")
 
 close_with_escape "$appPid"
 
-if [[ $opens == 1 ]]; then
-  # The opener is started detached and may still be writing.
-  for _ in $(seq 50); do
-    grep -qF "$maker" "$work/opened" 2>/dev/null && break
-    sleep 0.1
-  done
-  grep -qF "$maker" "$work/opened" 2>/dev/null || fail "closing did not open $maker"
-  echo "closed with Escape: exit code 0, opened $(cat "$work/opened")"
-else
-  # Give a detached opener the same time to show up before saying there was none.
-  sleep 2
-  [[ ! -e $work/opened ]] || fail "this build opened $(cat "$work/opened")"
-  echo "closed with Escape: exit code 0, no page opened"
-fi
+expect_opened "$maker" "$opens"
+echo "closed with Escape: exit code 0, opened $(cat "$work/opened" 2>/dev/null || echo nothing)"

@@ -78,3 +78,19 @@ close_with_escape() {
   wait "$appPid" || rc=$?
   [[ $rc -eq 0 ]] || fail "tavrin ended with exit code $rc after Escape"
 }
+
+# expect_opened ADDRESS 0|1: the stand-in browser got ADDRESS (1) or nothing at all (0). The
+# program starts the opener detached, so it may still be on its way.
+expect_opened() {
+  if [[ $2 == 1 ]]; then
+    for _ in $(seq 50); do
+      grep -qF "$1" "$work/opened" 2>/dev/null && break
+      sleep 0.1
+    done
+    grep -qF "$1" "$work/opened" 2>/dev/null || fail "closing did not open $1"
+  else
+    # The same time for a detached opener to show up before saying there was none.
+    sleep 2
+    [[ ! -e $work/opened ]] || fail "a build without the maker's page opened $(cat "$work/opened")"
+  fi
+}
