@@ -5,7 +5,7 @@
 #include "drill/state.h"
 #include "startup.h"
 #include "toolkit/form.h"
-#include "windows/main_form.h"
+#include "forms/main_form.h"
 
 #include <QApplication>
 

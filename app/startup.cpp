@@ -3,7 +3,7 @@
 
 #include "startup.h"
 
-#include "windows/program_assets.h"
+#include "program_assets.h"
 
 #include <QApplication>
 #include <QByteArray>

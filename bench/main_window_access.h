@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "ids.h"
-#include "toolkit/inspect.h"
+#include "drill/ids.h"
+#include "toolkit_qt/inspect.h"
 
 #include <QWidget>
 

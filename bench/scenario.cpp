@@ -11,7 +11,7 @@
 #include "main_window_access.h"
 #include "toolkit/form.h"
 #include "toolkit/toolkit.h"
-#include "windows/main_form.h"
+#include "forms/main_form.h"
 
 #include <QCoreApplication>
 

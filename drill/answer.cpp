@@ -10,7 +10,7 @@
 #include "drill/scene.h"
 #include "drill/spoken.h"
 #include "drill/state.h"
-#include "ids.h"
+#include "drill/ids.h"
 #include "toolkit/toolkit.h"
 
 namespace {

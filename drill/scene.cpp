@@ -8,7 +8,7 @@
 #include "drill/rules.h"
 #include "drill/spoken.h"
 #include "drill/state.h"
-#include "ids.h"
+#include "drill/ids.h"
 #include "toolkit/toolkit.h"
 
 #include <cmath>

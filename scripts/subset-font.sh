@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Tavrin developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Cuts the program's own font out of Noto Sans Mono CJK SC (fonts-noto-cjk): every character
-# that a string literal of ui/ holds, ASCII, and the full-width forms that the answer box folds,
+# that a string literal of forms/ or toolkit/ holds, ASCII, and the full-width forms that the answer box folds,
 # renamed so that it never stands in for an installed Noto face. The outputs are committed, so
 # an ordinary build never runs this; run it again when a window shows a new character. Needs the
 # packages that `TAVRIN_RENDER=1 scripts/setup.sh` installs. Running it twice gives the same bytes.
@@ -32,7 +32,7 @@ trap 'rm -rf "$tmp"' EXIT
 import pathlib, re, sys
 root = pathlib.Path(sys.argv[1])
 chars = set()
-for path in sorted((root / "ui").rglob("*.cpp")) + sorted((root / "ui").rglob("*.h")):
+for path in sorted(p for d in ("forms", "toolkit") for p in (root / d).rglob("*") if p.suffix in (".cpp", ".h")):
     for literal in re.findall(r'"((?:[^"\\\n]|\\.)*)"', path.read_text(encoding="utf-8")):
         chars.update(c for c in literal if ord(c) >= 0x80)
 chars.update(chr(c) for c in range(0x20, 0x7F))

@@ -9,9 +9,9 @@
 #include "drill/state.h"
 #include "toolkit/form.h"
 #include "toolkit/toolkit.h"
-#include "windows/about_window.h"
-#include "windows/main_form.h"
-#include "windows/program_assets.h"
+#include "forms/about_window.h"
+#include "forms/main_form.h"
+#include "program_assets.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -4,7 +4,7 @@
 #include "assets/pictures.h"
 #include "support/images.h"
 #include "toolkit/form.h"
-#include "toolkit/inspect.h"
+#include "toolkit_qt/inspect.h"
 #include "toolkit/picture_scales.h"
 #include "toolkit/toolkit.h"
 

@@ -5,12 +5,12 @@
 #include "drill/scene.h"
 #include "drill/state.h"
 #include "font/faces.h"
-#include "ids.h"
+#include "drill/ids.h"
 #include "toolkit/form.h"
-#include "toolkit/inspect.h"
+#include "toolkit_qt/inspect.h"
 #include "toolkit/toolkit.h"
-#include "windows/about_form.h"
-#include "windows/main_form.h"
+#include "forms/about_form.h"
+#include "forms/main_form.h"
 
 #include <QAbstractButton>
 #include <QApplication>

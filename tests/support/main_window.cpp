@@ -12,8 +12,8 @@
 #include "support/widgets.h"
 #include "toolkit/form.h"
 #include "toolkit/toolkit.h"
-#include "windows/main_form.h"
-#include "windows/program_assets.h"
+#include "forms/main_form.h"
+#include "program_assets.h"
 
 #include <QCoreApplication>
 #include <QTest>

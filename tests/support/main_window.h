@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ids.h"
+#include "drill/ids.h"
 
 // The program's windows set up as its entry sets them up, with the browser and
 // the fatal error box replaced by the recorders of this folder.

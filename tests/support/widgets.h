@@ -4,7 +4,7 @@
 #pragma once
 
 #include "toolkit/control_ref.h"
-#include "toolkit/inspect.h"
+#include "toolkit_qt/inspect.h"
 #include "toolkit/toolkit.h"
 
 #include <QWidget>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ids.h"
+#include "drill/ids.h"
 
 #include <cstdint>
 #include <vector>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "toolkit/text_metrics.h"
-#include "toolkit/inspect.h"
+#include "toolkit_qt/inspect.h"
 
 #include "label.h"
 #include "qt_text.h"

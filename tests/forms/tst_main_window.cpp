@@ -5,13 +5,13 @@
 #include "assets/pictures.h"
 #include "drill/state.h"
 #include "font/faces.h"
-#include "ids.h"
+#include "drill/ids.h"
 #include "support/fast_wait.h"
 #include "support/main_window.h"
 #include "support/shell_recorder.h"
 #include "support/widgets.h"
 #include "toolkit/form.h"
-#include "toolkit/inspect.h"
+#include "toolkit_qt/inspect.h"
 #include "toolkit/toolkit.h"
 
 #include <QAbstractButton>

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "windows/main_form.h"
+#include "forms/main_form.h"
 
 #include "assets/pictures.h"
 #include "drill/answer.h"
-#include "ids.h"
-#include "windows/main_window.h"
-#include "windows/palette.h"
+#include "drill/ids.h"
+#include "forms/main_window.h"
+#include "forms/palette.h"
 
 #include <array>
 

@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "windows/main_window.h"
+#include "forms/main_window.h"
 
 #include "assets/maker.h"
 #include "drill/random.h"
 #include "drill/scene.h"
-#include "ids.h"
+#include "drill/ids.h"
 #include "toolkit/toolkit.h"
-#include "windows/about_window.h"
-#include "windows/main_spoken_names.h"
+#include "forms/about_window.h"
+#include "forms/main_spoken_names.h"
 
 void MainCreated(const EventArgs&) {
   SeedRandom(TickCount());

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "windows/about_form.h"
+#include "forms/about_form.h"
 
 #include "assets/maker.h"
 #include "assets/pictures.h"
-#include "ids.h"
-#include "windows/about_window.h"
-#include "windows/palette.h"
+#include "drill/ids.h"
+#include "forms/about_window.h"
+#include "forms/palette.h"
 
 #include <array>
 

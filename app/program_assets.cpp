@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "windows/program_assets.h"
+#include "program_assets.h"
 
 #include "assets/pictures.h"
 #include "font/faces.h"

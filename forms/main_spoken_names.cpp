@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "windows/main_spoken_names.h"
+#include "forms/main_spoken_names.h"
 
-#include "ids.h"
+#include "drill/ids.h"
 #include "toolkit/toolkit.h"
 
 #include <string_view>

@@ -6,7 +6,7 @@
 #include "form_window.h"
 #include "picture_box.h"
 #include "qt_text.h"
-#include "toolkit/inspect.h"
+#include "toolkit_qt/inspect.h"
 #include "toolkit/toolkit.h"
 
 #include <QAccessible>

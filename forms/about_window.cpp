@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "windows/about_window.h"
+#include "forms/about_window.h"
 
 #include "assets/maker.h"
-#include "ids.h"
+#include "drill/ids.h"
 #include "toolkit/text_metrics.h"
 #include "toolkit/toolkit.h"
-#include "windows/about_form.h"
+#include "forms/about_form.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,15 +4,15 @@
 #include "assets/maker.h"
 #include "assets/pictures.h"
 #include "font/faces.h"
-#include "ids.h"
+#include "drill/ids.h"
 #include "support/images.h"
 #include "support/main_window.h"
 #include "support/shell_recorder.h"
 #include "support/widgets.h"
 #include "toolkit/form.h"
 #include "toolkit/toolkit.h"
-#include "windows/about_window.h"
-#include "windows/main_window.h"
+#include "forms/about_window.h"
+#include "forms/main_window.h"
 
 #include <QApplication>
 #include <QByteArray>
