@@ -3,9 +3,9 @@
 
 #include "command_line.h"
 #include "drill/state.h"
+#include "forms/main_form.h"
 #include "startup.h"
 #include "toolkit/form.h"
-#include "forms/main_form.h"
 
 #include <QApplication>
 

@@ -8,10 +8,10 @@
 #include "drill/scene.h"
 #include "drill/state.h"
 #include "floor_window.h"
+#include "forms/main_form.h"
 #include "main_window_access.h"
 #include "toolkit/form.h"
 #include "toolkit/toolkit.h"
-#include "forms/main_form.h"
 
 #include <QCoreApplication>
 

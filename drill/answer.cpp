@@ -5,12 +5,12 @@
 
 #include "assets/pictures.h"
 #include "drill/convert.h"
+#include "drill/ids.h"
 #include "drill/random.h"
 #include "drill/rules.h"
 #include "drill/scene.h"
 #include "drill/spoken.h"
 #include "drill/state.h"
-#include "drill/ids.h"
 #include "toolkit/toolkit.h"
 
 namespace {

@@ -5,10 +5,10 @@
 
 #include "assets/pictures.h"
 #include "drill/convert.h"
+#include "drill/ids.h"
 #include "drill/rules.h"
 #include "drill/spoken.h"
 #include "drill/state.h"
-#include "drill/ids.h"
 #include "toolkit/toolkit.h"
 
 #include <cmath>

@@ -5,9 +5,9 @@
 
 #include "assets/maker.h"
 #include "drill/ids.h"
+#include "forms/about_form.h"
 #include "toolkit/text_metrics.h"
 #include "toolkit/toolkit.h"
-#include "forms/about_form.h"
 
 #include <algorithm>
 #include <cmath>

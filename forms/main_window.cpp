@@ -4,12 +4,12 @@
 #include "forms/main_window.h"
 
 #include "assets/maker.h"
+#include "drill/ids.h"
 #include "drill/random.h"
 #include "drill/scene.h"
-#include "drill/ids.h"
-#include "toolkit/toolkit.h"
 #include "forms/about_window.h"
 #include "forms/main_spoken_names.h"
+#include "toolkit/toolkit.h"
 
 void MainCreated(const EventArgs&) {
   SeedRandom(TickCount());

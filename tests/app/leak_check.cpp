@@ -7,11 +7,11 @@
 #include "drill/rules.h"
 #include "drill/scene.h"
 #include "drill/state.h"
-#include "toolkit/form.h"
-#include "toolkit/toolkit.h"
 #include "forms/about_window.h"
 #include "forms/main_form.h"
 #include "program_assets.h"
+#include "toolkit/form.h"
+#include "toolkit/toolkit.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -4,9 +4,9 @@
 #include "assets/pictures.h"
 #include "support/images.h"
 #include "toolkit/form.h"
-#include "toolkit_qt/inspect.h"
 #include "toolkit/picture_scales.h"
 #include "toolkit/toolkit.h"
+#include "toolkit_qt/inspect.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "drill/ids.h"
 #include "drill/random.h"
 #include "drill/scene.h"
 #include "drill/state.h"
 #include "font/faces.h"
-#include "drill/ids.h"
-#include "toolkit/form.h"
-#include "toolkit_qt/inspect.h"
-#include "toolkit/toolkit.h"
 #include "forms/about_form.h"
 #include "forms/main_form.h"
+#include "toolkit/form.h"
+#include "toolkit/toolkit.h"
+#include "toolkit_qt/inspect.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -3,16 +3,16 @@
 
 #include "assets/maker.h"
 #include "assets/pictures.h"
-#include "font/faces.h"
 #include "drill/ids.h"
+#include "font/faces.h"
+#include "forms/about_window.h"
+#include "forms/main_window.h"
 #include "support/images.h"
 #include "support/main_window.h"
 #include "support/shell_recorder.h"
 #include "support/widgets.h"
 #include "toolkit/form.h"
 #include "toolkit/toolkit.h"
-#include "forms/about_window.h"
-#include "forms/main_window.h"
 
 #include <QApplication>
 #include <QByteArray>

@@ -3,16 +3,16 @@
 
 #include "assets/maker.h"
 #include "assets/pictures.h"
+#include "drill/ids.h"
 #include "drill/state.h"
 #include "font/faces.h"
-#include "drill/ids.h"
 #include "support/fast_wait.h"
 #include "support/main_window.h"
 #include "support/shell_recorder.h"
 #include "support/widgets.h"
 #include "toolkit/form.h"
-#include "toolkit_qt/inspect.h"
 #include "toolkit/toolkit.h"
+#include "toolkit_qt/inspect.h"
 
 #include <QAbstractButton>
 #include <QApplication>

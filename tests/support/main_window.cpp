@@ -7,13 +7,13 @@
 #include "drill/rules.h"
 #include "drill/scene.h"
 #include "drill/state.h"
+#include "forms/main_form.h"
+#include "program_assets.h"
 #include "support/fatal_error.h"
 #include "support/shell_recorder.h"
 #include "support/widgets.h"
 #include "toolkit/form.h"
 #include "toolkit/toolkit.h"
-#include "forms/main_form.h"
-#include "program_assets.h"
 
 #include <QCoreApplication>
 #include <QTest>

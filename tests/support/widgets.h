@@ -4,8 +4,8 @@
 #pragma once
 
 #include "toolkit/control_ref.h"
-#include "toolkit_qt/inspect.h"
 #include "toolkit/toolkit.h"
+#include "toolkit_qt/inspect.h"
 
 #include <QWidget>
 

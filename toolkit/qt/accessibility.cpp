@@ -6,8 +6,8 @@
 #include "form_window.h"
 #include "picture_box.h"
 #include "qt_text.h"
-#include "toolkit_qt/inspect.h"
 #include "toolkit/toolkit.h"
+#include "toolkit_qt/inspect.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
