@@ -75,6 +75,10 @@ constexpr Form kForm{kWindow, kPlaces, kLooks, kPictures, {}, kEvents};
 
 }  // namespace
 
+void OpenAboutWindow() {
+  LoadWindowModal(AboutForm());
+}
+
 const Form& AboutForm() {
   return kForm;
 }

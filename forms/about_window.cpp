@@ -5,7 +5,6 @@
 
 #include "assets/maker.h"
 #include "drill/ids.h"
-#include "forms/about_form.h"
 #include "toolkit/text_metrics.h"
 #include "toolkit/toolkit.h"
 
@@ -32,10 +31,6 @@ std::optional<std::pair<std::size_t, std::size_t>> LastBlankRun(const std::strin
 }
 
 }  // namespace
-
-void OpenAboutWindow() {
-  LoadWindowModal(AboutForm());
-}
 
 void MakerPagePressed(const EventArgs&) {
 #if TAVRIN_OPEN_MAKER_PAGE

@@ -7,7 +7,7 @@
 #include "drill/ids.h"
 #include "drill/random.h"
 #include "drill/scene.h"
-#include "forms/about_window.h"
+#include "forms/about_form.h"
 #include "forms/main_spoken_names.h"
 #include "toolkit/toolkit.h"
 

@@ -7,7 +7,7 @@
 #include "drill/rules.h"
 #include "drill/scene.h"
 #include "drill/state.h"
-#include "forms/about_window.h"
+#include "forms/about_form.h"
 #include "forms/main_form.h"
 #include "program_assets.h"
 #include "toolkit/form.h"

@@ -7,7 +7,6 @@
 #include "picture_box.h"
 #include "qt_text.h"
 #include "toolkit/toolkit.h"
-#include "toolkit_qt/inspect.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -68,15 +67,15 @@ void InstallAccessibleRoles() {
 }
 
 void SetAccessibleName(ControlRef ref, std::string_view name) {
-  WidgetOf(ref).setAccessibleName(ToQString(name));
+  WidgetOrFail(ref).setAccessibleName(ToQString(name));
 }
 
 void SetAccessibleDescription(ControlRef ref, std::string_view description) {
-  WidgetOf(ref).setAccessibleDescription(ToQString(description));
+  WidgetOrFail(ref).setAccessibleDescription(ToQString(description));
 }
 
 void Announce(ControlRef ref, std::string_view text) {
-  QWidget& control = WidgetOf(ref);
+  QWidget& control = WidgetOrFail(ref);
   Announcement* announcement = AnnouncementOf(control);
   if (text.empty()) {
     if (announcement != nullptr) announcement->hide();

@@ -4,7 +4,6 @@
 #include "dispatch.h"
 
 #include "form_rows.h"
-#include "form_window.h"
 #include "window_registry.h"
 
 #include <QEventLoop>
@@ -68,8 +67,8 @@ DispatchScope::~DispatchScope() {
 void RaiseEvent(LoadedWindow& window, std::int32_t control, Event event, int keyCode) {
   const Handler handler = FindHandler(window.form, control, event);
   if (handler == nullptr) return;
-  QWidget* source = window.widget;
-  if (control != window.id) source = FindControl(window, control)->widget;
+  // Only a control can be deleted under its own event; a window's widget always waits.
+  QWidget* source = control != window.id ? FindControl(window, control)->widget : nullptr;
   const DispatchScope dispatch;
   const EventSourceScope sourceScope(source);
   handler(EventArgs{{window.id, control}, keyCode});

@@ -3,6 +3,7 @@
 
 #include "toolkit/form.h"
 
+#include "accessibility.h"
 #include "centring.h"
 #include "control_factory.h"
 #include "dispatch.h"
@@ -100,6 +101,7 @@ LoadedWindow* Load(const Form& form) {
   }
   // The program ends when RunMessageLoop sees no window left, not by Qt's rule.
   QApplication::setQuitOnLastWindowClosed(false);
+  InstallAccessibleRoles();
 
   auto owned = std::make_unique<LoadedWindow>();
   owned->form = form;

@@ -3,7 +3,6 @@
 
 #include "form_window.h"
 
-#include "accessibility.h"
 #include "centring.h"
 #include "dispatch.h"
 #include "key_codes.h"
@@ -45,8 +44,13 @@ void UnloadWindow(LoadedWindow& window) {
 
 }  // namespace
 
+QWidget& WidgetOrFail(ControlRef ref) {
+  const Target target = ResolveOrFail(ref);
+  if (target.control != nullptr) return *target.control->widget;
+  return *target.window->widget;
+}
+
 FormWindow::FormWindow(LoadedWindow& record) : record_(&record) {
-  InstallAccessibleRoles();
   installEventFilter(this);
   if (ClientDrawsTitleBar()) {
     titleBar_ = new TitleBar(*this);

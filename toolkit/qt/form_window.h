@@ -15,6 +15,10 @@ class TitleBar;
 
 // The top-level widget of a loaded window. It turns its controls' Qt events
 // into form events, closes on Escape and unloads the window when it closes.
+// The widget a reference names: a control's, or the window's own. A window
+// that is not loaded, or a control it does not hold, is fatal.
+QWidget& WidgetOrFail(ControlRef ref);
+
 class FormWindow : public QWidget {
  public:
   explicit FormWindow(LoadedWindow& record);

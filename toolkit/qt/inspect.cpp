@@ -11,9 +11,7 @@
 #include <QWidget>
 
 QWidget& WidgetOf(ControlRef ref) {
-  const Target target = ResolveOrFail(ref);
-  if (target.control != nullptr) return *target.control->widget;
-  return *target.window->widget;
+  return WidgetOrFail(ref);
 }
 
 int ControlCount(WindowId window) {

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "toolkit/text_metrics.h"
-#include "toolkit_qt/inspect.h"
 
+#include "form_window.h"
 #include "label.h"
 #include "qt_text.h"
 #include "window_registry.h"
@@ -12,7 +12,7 @@
 #include <QWidget>
 
 std::optional<TextSpan> CaptionSpan(ControlRef label, std::size_t from, std::size_t to) {
-  const auto* widget = dynamic_cast<const Label*>(&WidgetOf(label));
+  const auto* widget = dynamic_cast<const Label*>(&WidgetOrFail(label));
   if (widget == nullptr || from > to) return std::nullopt;
   const std::string caption = ToStdString(widget->Caption());
   if (to > caption.size()) return std::nullopt;
@@ -26,16 +26,16 @@ std::optional<TextSpan> CaptionSpan(ControlRef label, std::size_t from, std::siz
 }
 
 double TextAdvance(ControlRef control, std::string_view text) {
-  return QFontMetricsF(WidgetOf(control).font()).horizontalAdvance(ToQString(text));
+  return QFontMetricsF(WidgetOrFail(control).font()).horizontalAdvance(ToQString(text));
 }
 
 LineMetrics FontLineMetrics(ControlRef control) {
-  const QFontMetricsF metrics(WidgetOf(control).font());
+  const QFontMetricsF metrics(WidgetOrFail(control).font());
   return {metrics.ascent(), metrics.descent()};
 }
 
 void SetFontStretch(ControlRef control, int percent) {
-  QWidget& widget = WidgetOf(control);
+  QWidget& widget = WidgetOrFail(control);
   QFont font = widget.font();
   font.setStretch(percent);
   widget.setFont(font);

@@ -6,3 +6,6 @@
 #include "toolkit/form.h"
 
 const Form& AboutForm();
+
+// Loads the About window modally; returns once it has been closed.
+void OpenAboutWindow();

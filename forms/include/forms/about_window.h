@@ -5,9 +5,6 @@
 
 #include "toolkit/form.h"
 
-// Loads the About window modally; returns once it has been closed.
-void OpenAboutWindow();
-
 // Handlers bound by the About window's form.
 
 // Opens the maker's page; the window stays open.
