@@ -27,10 +27,10 @@ class TestAnswer : public QObject {
   // The one-second mark passes at once unless a test asks for the real wait.
   void init() {
     InstallFastWait();
-    LoadMainWindow();
+    QVERIFY(LoadMainWindow());
   }
   void cleanup() {
-    CloseMainWindow();
+    QVERIFY(CloseMainWindow());
     RestoreRealWait();
   }
 
@@ -100,7 +100,7 @@ Question Current() {
 }  // namespace
 
 void TestAnswer::enterOnEmptyBoxCountsAnError() {
-  ShowQuestion(10, 0, 2, 3);
+  QVERIFY(ShowQuestion(10, 0, 2, 3));
   const Question before = Current();
   QImage shown;
   QString spoken;
@@ -122,7 +122,7 @@ void TestAnswer::enterOnEmptyBoxCountsAnError() {
 
 void TestAnswer::rightAnswerShowsTheMarkForASecondThenTheNextQuestion() {
   RestoreRealWait();
-  ShowQuestion(10, 0, 2, 3);
+  QVERIFY(ShowQuestion(10, 0, 2, 3));
   const Question before = Current();
   Type("5");
   QImage shown;
@@ -146,7 +146,7 @@ void TestAnswer::rightAnswerShowsTheMarkForASecondThenTheNextQuestion() {
 }
 
 void TestAnswer::braceQuestionWantsTheHiddenGroup() {
-  ShowQuestion(10, 1, 3, 4);
+  QVERIFY(ShowQuestion(10, 1, 3, 4));
   Type("7");
   PressEnter();
   QCOMPARE(Caption(kErrorLabel), "1");
@@ -158,7 +158,7 @@ void TestAnswer::braceQuestionWantsTheHiddenGroup() {
 }
 
 void TestAnswer::judgeButtonReadsTheNormalisedText() {
-  ShowQuestion(10, 0, 2, 3);
+  QVERIFY(ShowQuestion(10, 0, 2, 3));
   Type("05");
   QString judged;
   DuringTheMark([&] { judged = Caption(kAnswerBox); });
@@ -232,7 +232,7 @@ void TestAnswer::secondJudgementDuringTheMarkIsIgnored() {
   QFETCH(bool, byButton);
   QFETCH(bool, realWait);
   if (realWait) RestoreRealWait();
-  ShowQuestion(10, 0, 2, 3);
+  QVERIFY(ShowQuestion(10, 0, 2, 3));
   Type(right ? "5" : "4");
   int judgedAgain = 0;
   int nextQuestionsSeen = 0;
@@ -259,7 +259,7 @@ void TestAnswer::secondJudgementDuringTheMarkIsIgnored() {
 }
 
 void TestAnswer::resetDuringTheMark() {
-  ShowQuestion(10, 0, 2, 3);
+  QVERIFY(ShowQuestion(10, 0, 2, 3));
   Type("9");
   DuringTheMark([] { Click(MainControl::按钮_归零); });
   PressEnter();
@@ -269,7 +269,7 @@ void TestAnswer::resetDuringTheMark() {
 }
 
 void TestAnswer::changeOfFruitDuringTheMark() {
-  ShowQuestion(10, 0, 2, 3);
+  QVERIFY(ShowQuestion(10, 0, 2, 3));
   Type("5");
   DuringTheMark([] { Click(MainControl::按钮2); });
   PressEnter();
@@ -311,7 +311,7 @@ void TestAnswer::pastedText() {
   QFETCH(QString, pasted);
   QFETCH(QString, inBox);
   QFETCH(bool, right);
-  ShowQuestion(20, 0, 5, 7);
+  QVERIFY(ShowQuestion(20, 0, 5, 7));
   QApplication::clipboard()->setText(pasted);
   QTest::keyClick(Box(), Qt::Key_V, Qt::ControlModifier);
   QCOMPARE(Widget<QLineEdit>(kAnswerBox)->text(), inBox);
@@ -322,7 +322,7 @@ void TestAnswer::pastedText() {
 
 void TestAnswer::aboutDuringTheMarkKeepsItShowing() {
   RestoreRealWait();
-  ShowQuestion(10, 0, 2, 3);
+  QVERIFY(ShowQuestion(10, 0, 2, 3));
   bool aboutWasOpen = false;
   QImage markWhileAboutOpen;
   DuringTheRealMark([&] {
@@ -346,7 +346,7 @@ void TestAnswer::aboutDuringTheMarkKeepsItShowing() {
 
 void TestAnswer::closingDuringTheMarkEndsCleanly() {
   RestoreRealWait();
-  ShowQuestion(10, 0, 2, 3);
+  QVERIFY(ShowQuestion(10, 0, 2, 3));
   Type("5");
   const std::size_t opensBefore = OpenedAddresses().size();
   DuringTheRealMark([] { Widget(kMainWindow)->close(); });

@@ -18,8 +18,8 @@ class TestScene : public QObject {
 
  private slots:
   void initTestCase() { SetUpLikeTheProgram(); }
-  void init() { LoadMainWindow(); }
-  void cleanup() { CloseMainWindow(); }
+  void init() { QVERIFY(LoadMainWindow()); }
+  void cleanup() { QVERIFY(CloseMainWindow()); }
 
   void firstQuestionUsesTheInitialRange();
   void geometry_data();
@@ -101,8 +101,8 @@ void TestScene::geometry() {
   QFETCH(int, totalLeft);
 
   // Start from another question so that the clearing runs first.
-  ShowQuestion(20, 1 - mode, 5, 6);
-  ShowQuestion(rangeMax, mode, a, b);
+  QVERIFY(ShowQuestion(20, 1 - mode, 5, 6));
+  QVERIFY(ShowQuestion(rangeMax, mode, a, b));
 
   const auto first = Copies(drillState.firstCopies, a);
   const auto second = Copies(drillState.secondCopies, b);
@@ -132,7 +132,7 @@ void TestScene::geometry() {
 }
 
 void TestScene::copiesStackBetweenBackdropAndCover() {
-  ShowQuestion(20, 1, 6, 7);
+  QVERIFY(ShowQuestion(20, 1, 6, 7));
   const QObjectList stack = Widget(kMainWindow)->children();  // bottom first
   auto level = [&](ControlRef ref) { return static_cast<int>(stack.indexOf(Widget(ref))); };
   const int backdrop = level(Ref(MainControl::标签_遮住数1图片1));
@@ -198,7 +198,7 @@ void TestScene::pictures() {
   auto shown = [](ControlRef copy) { return PictureOf(copy); };
 
   drillState.fruitKind = fruitKind;
-  ShowQuestion(10, mode, 2, 3);
+  QVERIFY(ShowQuestion(10, mode, 2, 3));
   for (ControlRef copy : Copies(drillState.firstCopies, 2)) {
     QCOMPARE(shown(copy), expected(firstPicture));
     QCOMPARE(Widget(copy)->accessibleName(), firstName);
@@ -228,7 +228,7 @@ void TestScene::screenReaderHearsTheGroups() {
   QFETCH(int, b);
   QFETCH(QStringList, heard);
   QFETCH(QStringList, notHeard);
-  ShowQuestion(10, mode, a, b);
+  QVERIFY(ShowQuestion(10, mode, a, b));
   QAccessibleInterface* box =
       QAccessible::queryAccessibleInterface(Widget(Ref(MainControl::编辑框_数和)));
   QVERIFY(box != nullptr);

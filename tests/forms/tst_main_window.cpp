@@ -205,12 +205,12 @@ void TestMainWindow::initTestCase() {
 }
 
 void TestMainWindow::init() {
-  LoadMainWindow();
+  QVERIFY(LoadMainWindow());
   window_ = Widget(kMainWindow);
 }
 
 void TestMainWindow::cleanup() {
-  CloseMainWindow();
+  QVERIFY(CloseMainWindow());
 }
 
 void TestMainWindow::controlsAfterStartUp_data() {

@@ -24,30 +24,40 @@ void SetUpLikeTheProgram() {
   InstallProgramAssets();
 }
 
-void LoadMainWindow() {
+// QVERIFY2 and QFAIL return from the function they are in; here that is the helper, which
+// passes the failure on as false.
+#define TAVRIN_CHECK(condition, what)                                                          \
+  do {                                                                                         \
+    if (!QTest::qVerify(static_cast<bool>(condition), #condition, (what), __FILE__, __LINE__)) \
+      return false;                                                                            \
+  } while (false)
+
+bool LoadMainWindow() {
   drillState = DrillState{};
   AllocateCopySlots();
   LoadWindow(MainForm());
   // The offscreen platform has no window manager to activate the new window.
   QWidget* window = Widget(kMainWindow);
   window->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(window));
+  TAVRIN_CHECK(QTest::qWaitForWindowActive(window), "the main window becomes active");
   ClearOpenedAddresses();
+  return true;
 }
 
-void CloseMainWindow() {
+bool CloseMainWindow() {
   if (QWidget* window = LoadedWindow(WindowId::kMain)) window->close();
-  QVERIFY(!IsWindowLoaded(WindowId::kMain));
+  TAVRIN_CHECK(!IsWindowLoaded(WindowId::kMain), "closing unloads the main window");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ReleaseCopySlots();
   ClearOpenedAddresses();
+  return true;
 }
 
 void SelectRange(int rangeMax) {
   SetNumber(kRangeCombo, Property::kSelection, rangeMax - 5);
 }
 
-void SeedFor(int rangeMax, int mode, int a, int b) {
+bool SeedFor(int rangeMax, int mode, int a, int b) {
   for (quint32 seed = 0; seed < 1000000; ++seed) {
     SeedRandom(seed);
     DrillState probe;
@@ -55,14 +65,16 @@ void SeedFor(int rangeMax, int mode, int a, int b) {
     Draw(probe);
     if (probe.questionMode == mode && probe.firstCount == a && probe.secondCount == b) {
       SeedRandom(seed);
-      return;
+      return true;
     }
   }
-  QFAIL("no seed draws that question");
+  TAVRIN_CHECK(false, "a seed draws the question asked for");
+  return false;
 }
 
-void ShowQuestion(int rangeMax, int mode, int a, int b) {
+bool ShowQuestion(int rangeMax, int mode, int a, int b) {
   SelectRange(rangeMax);
-  SeedFor(rangeMax, mode, a, b);
+  if (!SeedFor(rangeMax, mode, a, b)) return false;
   NextQuestion();
+  return true;
 }

@@ -6,19 +6,21 @@
 #include "drill/ids.h"
 
 // The program's windows set up as its entry sets them up, with the browser and
-// the fatal error box replaced by the recorders of this folder.
+// the fatal error box replaced by the recorders of this folder. The helpers that
+// check what they do return false, with the failure recorded, when the check
+// fails; callers wrap them in QVERIFY so that the test stops there.
 
 // Once per test program: the recorders and the program icon.
 void SetUpLikeTheProgram();
 
 // Fresh drill state and copy slots, then the main window, active.
-void LoadMainWindow();
+[[nodiscard]] bool LoadMainWindow();
 // Closes the main window if it is still loaded and frees what loading made.
-void CloseMainWindow();
+[[nodiscard]] bool CloseMainWindow();
 
 void SelectRange(int rangeMax);
 // Seeds the generator so that the next question drawn at `rangeMax` is the one
 // asked for.
-void SeedFor(int rangeMax, int mode, int a, int b);
+[[nodiscard]] bool SeedFor(int rangeMax, int mode, int a, int b);
 // Selects the range and draws the question asked for.
-void ShowQuestion(int rangeMax, int mode, int a, int b);
+[[nodiscard]] bool ShowQuestion(int rangeMax, int mode, int a, int b);

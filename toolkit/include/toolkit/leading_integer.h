@@ -107,10 +107,11 @@ constexpr std::int64_t ReadLeadingInteger(std::string_view text, IntegerReading 
   constexpr std::int64_t kSaturated = std::numeric_limits<std::int64_t>::max() / 10 - 9;
   std::uint32_t wrapped = 0;
   std::int64_t magnitude = 0;
-  for (; c >= U'0' && c <= U'9'; advance()) {
+  while (c >= U'0' && c <= U'9') {
     const auto digit = static_cast<std::uint32_t>(c - U'0');
     wrapped = wrapped * 10u + digit;
     if (magnitude < kSaturated) magnitude = magnitude * 10 + digit;
+    advance();
   }
   if (reading.wrap32) {
     if (negative) wrapped = 0u - wrapped;
