@@ -4,6 +4,7 @@
 #include "program_assets.h"
 
 #include "assets/pictures.h"
+#include "assets/sharper_pictures.h"
 #include "font/faces.h"
 #include "toolkit/picture_scales.h"
 #include "toolkit/toolkit.h"

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "assets/pictures.h"
+#include "assets/sharper_pictures.h"
 #include "floor_window.h"
 #include "resident_memory.h"
 #include "scenario.h"

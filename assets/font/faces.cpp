@@ -3,18 +3,12 @@
 
 #include "font/faces.h"
 
-#include <QResource>
-#include <QString>
+#include <cstddef>
+
+// Regular and bold, built in by CMakeLists.txt.
+extern const std::string_view kFontFaceFiles[];
+extern const std::size_t kFontFaceFilesCount;
 
 std::vector<std::string_view> ProgramFontFaces() {
-  std::vector<std::string_view> faces;
-  for (const char* path : {":/font/TavrinUI-Regular.otf", ":/font/TavrinUI-Bold.otf"}) {
-    const QResource resource(QString::fromLatin1(path));
-    // Built in uncompressed (CMakeLists.txt), so the bytes are there as they are.
-    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
-      continue;
-    faces.emplace_back(reinterpret_cast<const char*>(resource.data()),
-                       static_cast<std::size_t>(resource.size()));
-  }
-  return faces;
+  return {kFontFaceFiles, kFontFaceFiles + kFontFaceFilesCount};
 }

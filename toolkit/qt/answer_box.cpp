@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kMaxLength = 2;
-
 bool IsDroppedText(const QString& text) {
   for (const char32_t c : text.toUcs4()) {
     if (!IsAcceptedAnswerChar(c)) return true;
@@ -49,7 +47,7 @@ QString WholeCharacters(const QString& text) {
 }  // namespace
 
 AnswerBox::AnswerBox(QWidget* parent) : QLineEdit(parent) {
-  setMaxLength(kMaxLength);
+  setMaxLength(kAnswerMaxLength);
   setAlignment(Qt::AlignCenter);
   setFrame(true);
   // An input method would take the digits and hand back converted text.

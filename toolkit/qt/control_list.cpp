@@ -3,25 +3,15 @@
 
 #include "toolkit/toolkit.h"
 
+#include "toolkit/leading_integer.h"
+
 #include "control_factory.h"
 #include "dispatch.h"
 #include "form_window.h"
-#include "leading_integer.h"
 #include "qt_text.h"
 #include "window_registry.h"
 
 #include <QWidget>
-
-namespace {
-
-// A tag read as a leading decimal integer after any blanks; empty or
-// digit-less tags read as 0.
-std::int64_t TagNumber(std::string_view tag) {
-  const std::size_t start = tag.find_first_not_of(" \t");
-  return start == std::string_view::npos ? 0 : LeadingInteger(tag.substr(start));
-}
-
-}  // namespace
 
 void CopyControl(ControlRef original, ControlRef& slot) {
   const Target target = ResolveOrFail(original);
@@ -46,7 +36,7 @@ void CopyControl(ControlRef original, ControlRef& slot) {
 ControlRef FindByTag(WindowId window, std::int32_t tag) {
   LoadedWindow& loaded = LoadedWindowOrFail(static_cast<std::int32_t>(window));
   for (const ControlEntry& entry : loaded.controls) {
-    if (TagNumber(entry.tag) == tag) return {loaded.id, entry.id};
+    if (ReadLeadingInteger(entry.tag, kTagNumber) == tag) return {loaded.id, entry.id};
   }
   RuntimeError(RuntimeErrorCode::kTagNotFound, "未找到指定标记的组件");
 }

@@ -21,9 +21,3 @@ std::string_view BannerPicture();
 std::string_view TemplatePicture();
 // The 48 x 48 program icon (PNG) that every window shows.
 std::string_view ProgramIcon();
-
-// The same drawing as `picture` (the bytes of one of the pictures above) rendered at `scale`
-// (2 or 3) times its pixel size, as a PNG or, for the banner, a JPEG; empty for any other
-// bytes or scale, and for the icon. For drawing on screens with more device pixels than
-// logical ones; the pictures above stay what the program passes around.
-std::string_view SharperPicture(std::string_view picture, int scale);
