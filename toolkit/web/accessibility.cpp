@@ -51,7 +51,7 @@ void SetAccessibleDescription(ControlRef ref, std::string_view description) {
 }
 
 void Announce(ControlRef ref, std::string_view text) {
-  const val live = WindowOrFail(ref.window).live;
+  val live = WindowOrFail(ref.window).live;
   ResolveOrFail(ref);
   // A live region speaks what is put into it; emptying it first makes the same
   // text spoken again.

@@ -3,34 +3,16 @@
 
 #include "toolkit/toolkit.h"
 
+#include "toolkit/leading_integer.h"
+
 #include "controls.h"
 #include "events.h"
 #include "registry.h"
 
 #include <emscripten/val.h>
 
-#include <cstdint>
-#include <string_view>
 
 using emscripten::val;
-
-namespace {
-
-// A tag read as a leading decimal integer after any blanks; empty or
-// digit-less tags read as 0.
-std::int64_t TagNumber(std::string_view tag) {
-  std::size_t i = tag.find_first_not_of(" \t");
-  if (i == std::string_view::npos) return 0;
-  bool negative = false;
-  if (tag[i] == '-' || tag[i] == '+') negative = tag[i++] == '-';
-  std::int64_t magnitude = 0;
-  for (; i < tag.size() && tag[i] >= '0' && tag[i] <= '9'; ++i) {
-    if (magnitude < INT64_MAX / 10 - 9) magnitude = magnitude * 10 + (tag[i] - '0');
-  }
-  return negative ? -magnitude : magnitude;
-}
-
-}  // namespace
 
 void CopyControl(ControlRef original, ControlRef& slot) {
   const Target target = ResolveOrFail(original);
@@ -55,7 +37,7 @@ void CopyControl(ControlRef original, ControlRef& slot) {
 ControlRef FindByTag(WindowId windowId, std::int32_t tag) {
   WebWindow& window = WindowOrFail(static_cast<std::int32_t>(windowId));
   for (const WebControl& control : window.controls) {
-    if (TagNumber(control.tag) == tag) return {window.id, control.id};
+    if (ReadLeadingInteger(control.tag, kTagNumber) == tag) return {window.id, control.id};
   }
   RuntimeError(RuntimeErrorCode::kTagNotFound, "未找到指定标记的组件");
 }

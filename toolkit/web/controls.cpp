@@ -6,6 +6,7 @@
 #include "dom.h"
 #include "form_rows.h"
 #include "pictures.h"
+#include "toolkit/answer_text.h"
 
 using emscripten::val;
 
@@ -113,7 +114,7 @@ void BuildInside(WebControl& control, const Form& form, const LookRow* look) {
       element.call<void>("setAttribute", std::string("enterkeyhint"), std::string("done"));
       element.call<void>("setAttribute", std::string("autocomplete"), std::string("off"));
       element.call<void>("setAttribute", std::string("spellcheck"), std::string("false"));
-      element.set("maxLength", 2);
+      element.set("maxLength", kAnswerMaxLength);
       break;
     case ControlKind::kCombo:
       FillCombo(form, control.id, element);
@@ -146,9 +147,18 @@ void BuildInside(WebControl& control, const Form& form, const LookRow* look) {
 
 WebControl CreateControl(const Form& form, const PlaceRow& place, std::int32_t windowId,
                          std::int32_t id, const val& parent) {
-  WebControl control{id,        &place,    CreateElement(TagFor(place.kind)),
-                     {},        place.left, place.top,
-                     place.width, place.height};
+  WebControl control{.id = id,
+                     .design = &place,
+                     .element = CreateElement(TagFor(place.kind)),
+                     .tag = {},
+                     .left = place.left,
+                     .top = place.top,
+                     .width = place.width,
+                     .height = place.height,
+                     .visible = false,
+                     .disabled = false,
+                     .caption = {},
+                     .picture = {}};
   val& element = control.element;
   element.set("className", std::string(ClassFor(place.kind)));
   element["dataset"].set("w", std::to_string(windowId));
@@ -171,7 +181,7 @@ WebControl CreateControl(const Form& form, const PlaceRow& place, std::int32_t w
   ApplyPlace(control);
   ApplyVisible(control);
   ApplyCaption(control);
-  ShowPicture(control);
+  if (place.kind == ControlKind::kPictureBox) ShowPicture(control);
   parent.call<void>("appendChild", element);
   return control;
 }

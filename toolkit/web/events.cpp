@@ -30,6 +30,9 @@ enum PageEvent : int {
   kResize = 6,
 };
 
+// EM_JS names its functions with a '$'.
+#pragma clang diagnostic ignored "-Wdollar-in-identifier-extension"
+
 // The listeners. A press acts on the press itself, but a finger's press gives
 // the page no permission yet to open a tab, so touch presses are queued as the
 // finger lifts. A press on anything that takes no focus keeps the focus where it
@@ -107,16 +110,8 @@ EM_ASYNC_JS(void, SleepUntilQueued, (double milliseconds), {
 constexpr double kIdleMilliseconds = 60000;
 
 bool AcceptsTyped(const std::string& text) {
-  // UTF-8 decoded by hand: only whole characters matter, and the text is short.
   for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
-    for (int k = 1; k < length && i + k < text.size(); ++k) {
-      c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    }
-    if (!IsAcceptedAnswerChar(c)) return false;
-    i += length;
+    if (!IsAcceptedAnswerChar(leading_integer_detail::NextChar(text, i))) return false;
   }
   return true;
 }

@@ -56,6 +56,10 @@ void SetSharperPictureResolver(SharperPictureResolver resolver) {
   sharperResolver = resolver;
 }
 
+int PictureScale() {
+  return WantedScale();
+}
+
 void SetPictureDensity(double devicePixelsPerPixel) {
   density = devicePixelsPerPixel;
 }

@@ -15,3 +15,6 @@ using PictureFileResolver = std::string (*)(std::string_view picture, int scale)
 // Call it before the first window is loaded; nullptr draws every picture from
 // its own pixels.
 void SetPictureFileResolver(PictureFileResolver resolver);
+
+// The scale of the renders picture boxes draw from at present: 1, 2 or 3.
+int PictureScale();
