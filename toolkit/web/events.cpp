@@ -10,7 +10,6 @@
 #include "toolkit/toolkit.h"
 
 #include <emscripten.h>
-#include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <string>
@@ -37,7 +36,8 @@ enum PageEvent : int {
 // the page no permission yet to open a tab, so touch presses are queued as the
 // finger lifts. A press on anything that takes no focus keeps the focus where it
 // is, as on the desktop. Typed text that the answer box refuses never reaches it.
-EM_JS(void, InstallPageListeners, (), {
+EM_JS(void, InstallPageListeners, (const char* typedChars), {
+  var accepted = UTF8ToString(typedChars);
   var queue = Module["tavrinQueue"] = [];
   Module["tavrinWake"] = null;
   function push(w, c, kind, key) {
@@ -87,8 +87,10 @@ EM_JS(void, InstallPageListeners, (), {
     if (e.target.tagName === "INPUT") send(e, 4);
   });
   document.addEventListener("beforeinput", function(e) {
-    if (e.target.tagName === "INPUT" && e.inputType === "insertText" && e.data !== null &&
-        !Module["tavrinAcceptsTyped"](e.data)) e.preventDefault();
+    if (e.target.tagName !== "INPUT" || e.inputType !== "insertText" || e.data === null) return;
+    for (var ch of e.data) {
+      if (ch >= " " && ch.charCodeAt(0) !== 127 && accepted.indexOf(ch) < 0) { e.preventDefault(); return; }
+    }
   });
   document.addEventListener("error", function(e) {
     var fallback = e.target.dataset ? e.target.dataset.fallback : null;
@@ -109,11 +111,25 @@ EM_ASYNC_JS(void, SleepUntilQueued, (double milliseconds), {
 // Longest single sleep of a loop that waits for no deadline.
 constexpr double kIdleMilliseconds = 60000;
 
-bool AcceptsTyped(const std::string& text) {
-  for (std::size_t i = 0; i < text.size();) {
-    if (!IsAcceptedAnswerChar(leading_integer_detail::NextChar(text, i))) return false;
+// The printable characters the answer box takes when typed, for the page's
+// listener, which must refuse the others before they reach the box.
+std::string AcceptedTypedChars() {
+  std::string accepted;
+  for (char32_t c = 32; c <= 0x10FFFF; ++c) {
+    if (c == 127 || (c >= 0xD800 && c <= 0xDFFF) || !IsAcceptedAnswerChar(c)) continue;
+    if (c < 0x80) {
+      accepted += static_cast<char>(c);
+    } else {
+      // Encoded as UTF-8, though no such character is taken today.
+      const int length = c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+      static constexpr unsigned char kLead[] = {0, 0, 0xC0, 0xE0, 0xF0};
+      accepted += static_cast<char>(kLead[length] | (c >> (6 * (length - 1))));
+      for (int k = length - 2; k >= 0; --k) {
+        accepted += static_cast<char>(0x80 | ((c >> (6 * k)) & 0x3F));
+      }
+    }
   }
-  return true;
+  return accepted;
 }
 
 WebWindow* TopmostWindow() {
@@ -178,13 +194,9 @@ WaitHook waitHook = nullptr;
 
 }  // namespace
 
-EMSCRIPTEN_BINDINGS(tavrin_page_events) {
-  emscripten::function("tavrinAcceptsTyped", &AcceptsTyped);
-}
-
 void ListenToPage() {
   static const bool installed = [] {
-    InstallPageListeners();
+    InstallPageListeners(AcceptedTypedChars().c_str());
     return true;
   }();
   (void)installed;
