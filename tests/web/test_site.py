@@ -194,27 +194,26 @@ class AboutAndBanner(Page):
 
     def test_banners_open_the_makers_page_in_a_new_tab(self):
         b = self.browser
-        first = b.driver.current_window_handle
-        for n, (where, press) in enumerate([
-            ("main window", lambda: self.click("图片框2")),
-            ("About window", lambda: (self.click("按钮1"), time.sleep(0.2),
-                                      ActionChains(b.driver).move_to_element(b.driver.find_element(
-                                          "css selector", f'{ABOUT_SELECTOR} [data-name="图片框2"]')).click().perform())),
-        ], start=2):
+        page = b.driver.current_window_handle
+
+        def about_banner():
+            self.click("按钮1")
+            b.wait_for(lambda: b.js(f"return !!document.querySelector('{ABOUT_SELECTOR}')"), "About")
+            ActionChains(b.driver).move_to_element(b.driver.find_element(
+                "css selector", f'{ABOUT_SELECTOR} [data-name="图片框2"]')).click().perform()
+
+        for where, press in [("main window", lambda: self.click("图片框2")),
+                             ("About window", about_banner)]:
             with self.subTest(where):
+                before = set(b.driver.window_handles)
                 press()
-                b.wait_for(lambda: len(b.driver.window_handles) == n, "new tab")
-                tab = [h for h in b.driver.window_handles if h not in self.seen(first)][0]
+                b.wait_for(lambda: len(b.driver.window_handles) > len(before), "a new tab")
+                (tab,) = set(b.driver.window_handles) - before
                 b.driver.switch_to.window(tab)
-                b.wait_for(lambda: b.driver.current_url.startswith(f"http://{MAKER_HOST}/"), "maker's page")
-                self.assertIsNone(b.js("return window.opener"))
-                self.tabs.append(tab)
-                b.driver.switch_to.window(first)
-
-    tabs = []
-
-    def seen(self, first):
-        return [first] + self.tabs
+                b.wait_for(lambda: b.driver.current_url.startswith(f"http://{MAKER_HOST}/"),
+                           "the maker's page")
+                self.assertIsNone(b.js("return window.opener"))  # noopener
+                b.driver.switch_to.window(page)
 
 
 class Phone(Page):
@@ -262,9 +261,8 @@ class Phone(Page):
 class Offline(Page):
     def test_reload_with_the_network_off(self):
         b = self.browser
-        b.wait_for(lambda: b.js("return navigator.serviceWorker.controller !== null || "
-                                "(navigator.serviceWorker.ready.then(() => 0), false)") or
-                   b.js("return !!navigator.serviceWorker.controller") or self.reload_once(),
+        # The first visit installs the worker, which takes the page over once it is active.
+        b.wait_for(lambda: b.js("return !!navigator.serviceWorker.controller"),
                    "a service worker in control", timeout=15)
         b.driver.execute_cdp_cmd("Network.enable", {})
         b.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
@@ -275,13 +273,6 @@ class Offline(Page):
         b.wait_for(b.mark_shown, "mark offline")
         self.wait_mark_gone()
         self.assertEqual(self.counters(), ("1", "0"))
-
-    reloaded = False
-
-    def reload_once(self):
-        # The first visit installs the worker; it takes the page over once it is active.
-        time.sleep(0.5)
-        return False
 
 
 if __name__ == "__main__":

@@ -35,7 +35,9 @@ html, body { margin: 0; height: 100%; overflow: hidden; background: #fff; }
 .tv-button:active { background: #cce4f7; border-color: #005499; }
 .tv-button:focus-visible { outline: 1px dotted #000; outline-offset: -4px; }
 .tv-edit { outline: none; user-select: text; -webkit-user-select: text; }
-.tv-combo { border: 1px solid #7a7a7a; padding: 0 2px; background: #fff; line-height: 1; }
+.tv-combo { appearance: none; border: 1px solid #7a7a7a; padding: 0 14px 0 2px; line-height: 18px;
+  background: linear-gradient(45deg, transparent 50%, #333 50%) right 8px center / 4px 4px no-repeat,
+    linear-gradient(135deg, #333 50%, transparent 50%) right 4px center / 4px 4px no-repeat, #fff; }
 .tv-group { overflow: visible; }
 .tv-frame { position: absolute; left: 0; right: 0; top: 9px; bottom: 0;
   border: 1px solid #dcdcdc; box-shadow: inset 1px 1px #fff; }
