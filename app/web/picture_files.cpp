@@ -55,5 +55,6 @@ std::string SharperPictureFile(std::string_view picture, int scale) {
 void FetchSharperPictures(int scale) {
   if (scale < 2 || scale > 3) return;
   const emscripten::val window = emscripten::val::global("window");
-  for (const PictureFile& file : Files()) window.call<emscripten::val>("fetch", Address(file, scale));
+  for (const PictureFile& file : Files())
+    window.call<emscripten::val>("fetch", Address(file, scale));
 }

@@ -37,8 +37,8 @@ void SetAccessibleName(ControlRef ref, std::string_view name) {
 // every screen reader reads.
 void SetAccessibleDescription(ControlRef ref, std::string_view description) {
   const val element = ElementOf(ref);
-  const std::string id = "tv-description-" + std::to_string(ref.window) + "-" +
-                         std::to_string(ref.control);
+  const std::string id =
+      "tv-description-" + std::to_string(ref.window) + "-" + std::to_string(ref.control);
   val holder = Document().call<val>("getElementById", id);
   if (holder.isNull()) {
     holder = CreateElement("span");

@@ -11,7 +11,6 @@
 
 #include <emscripten/val.h>
 
-
 using emscripten::val;
 
 void CopyControl(ControlRef original, ControlRef& slot) {

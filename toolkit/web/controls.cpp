@@ -5,7 +5,7 @@
 
 #include "dom.h"
 #include "form_rows.h"
-#include "pictures.h"
+#include "picture_boxes.h"
 #include "toolkit/answer_text.h"
 
 using emscripten::val;
@@ -172,7 +172,8 @@ WebControl CreateControl(const Form& form, const PlaceRow& place, std::int32_t w
   // Only the kinds that take the focus at all are kept out of the Tab order; a
   // tab index on any other element would let a click focus it.
   const bool focusable = place.kind == ControlKind::kButton ||
-                         place.kind == ControlKind::kIntegerEdit || place.kind == ControlKind::kCombo;
+                         place.kind == ControlKind::kIntegerEdit ||
+                         place.kind == ControlKind::kCombo;
   if (focusable && !place.tabStop) element.set("tabIndex", -1);
   BuildInside(control, form, FindLook(form, place.id));
   if (const PictureRow* picture = FindPicture(form, place.id)) {

@@ -29,13 +29,14 @@ enum PageEvent : int {
   kResize = 6,
 };
 
-// EM_JS names its functions with a '$'.
+// EM_JS names its functions with a '$'; its JavaScript is no C++ to format.
 #pragma clang diagnostic ignored "-Wdollar-in-identifier-extension"
 
 // The listeners. A press acts on the press itself, but a finger's press gives
 // the page no permission yet to open a tab, so touch presses are queued as the
 // finger lifts. A press on anything that takes no focus keeps the focus where it
 // is, as on the desktop. Typed text that the answer box refuses never reaches it.
+// clang-format off
 EM_JS(void, InstallPageListeners, (const char* typedChars), {
   var accepted = UTF8ToString(typedChars);
   var queue = Module["tavrinQueue"] = [];
@@ -109,6 +110,8 @@ EM_ASYNC_JS(void, SleepUntilQueued, (double milliseconds), {
 });
 
 // Longest single sleep of a loop that waits for no deadline.
+// clang-format on
+
 constexpr double kIdleMilliseconds = 60000;
 
 // The printable characters the answer box takes when typed, for the page's

@@ -4,7 +4,7 @@
 #include "fit.h"
 
 #include "dom.h"
-#include "pictures.h"
+#include "picture_boxes.h"
 #include "registry.h"
 
 #include <algorithm>
@@ -81,8 +81,8 @@ void FitWindows() {
   const double viewWidth = Number(window["innerWidth"]);
   const double viewHeight = Number(window["innerHeight"]);
   const Form& first = windows.front()->form;
-  const double scale = std::min(viewWidth / first.window.clientWidth,
-                                viewHeight / first.window.clientHeight);
+  const double scale =
+      std::min(viewWidth / first.window.clientWidth, viewHeight / first.window.clientHeight);
   Stage()["dataset"].set("scale", std::to_string(scale));
   for (const auto& loaded : windows) {
     const double width = loaded->form.window.clientWidth;

@@ -5,7 +5,7 @@
 
 #include "controls.h"
 #include "dom.h"
-#include "pictures.h"
+#include "picture_boxes.h"
 #include "registry.h"
 
 #include <emscripten/val.h>
@@ -97,9 +97,8 @@ void SetNumber(ControlRef ref, Property property, double value) {
       target.window->root.set("inert", number != 0);
       return;
     }
-    if (property == Property::kLeft || property == Property::kTop ||
-        property == Property::kWidth || property == Property::kHeight ||
-        property == Property::kVisible) {
+    if (property == Property::kLeft || property == Property::kTop || property == Property::kWidth ||
+        property == Property::kHeight || property == Property::kVisible) {
       return;  // the page places its windows itself
     }
     TypeMismatch();

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "pictures.h"
+#include "picture_boxes.h"
 
 #include "dom.h"
 #include "toolkit/picture_scales.h"
@@ -29,8 +29,8 @@ constexpr int kLargestScale = 3;
 std::string BytesAddress(std::string_view bytes) {
   static std::map<std::string, std::string, std::less<>> addresses;
   if (const auto it = addresses.find(bytes); it != addresses.end()) return it->second;
-  const val view = val(emscripten::typed_memory_view(bytes.size(),
-                                                     reinterpret_cast<const unsigned char*>(bytes.data())));
+  const val view = val(emscripten::typed_memory_view(
+      bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data())));
   // Copied out of the program's memory, which may move when it grows.
   val parts = val::array();
   parts.call<void>("push", val::global("Uint8Array").new_(view));
@@ -123,8 +123,9 @@ void AddProgramFont(std::string_view fontFileBytes) {
   static int added = 0;
   val descriptors = val::object();
   descriptors.set("weight", std::string(added++ == 0 ? "400" : "700"));
-  const val face = val::global("FontFace").new_(std::string("Tavrin UI"),
-                                                val::global("Uint8Array").new_(view), descriptors);
+  const val face =
+      val::global("FontFace")
+          .new_(std::string("Tavrin UI"), val::global("Uint8Array").new_(view), descriptors);
   // Bytes that hold no font leave the face in its error state, which no text uses.
   Document()["fonts"].call<void>("add", face);
 }
