@@ -89,6 +89,8 @@ div:first-of-type {{ font-weight: 700; }}
 def sent_bytes(folder, paths):
     total = raw = 0
     for path in sorted(paths):
+        if not os.path.isfile(os.path.join(folder, path)):
+            continue  # a file the site does not have, such as a favicon.ico the browser guesses
         with open(os.path.join(folder, path), "rb") as file:
             data = file.read()
         raw += len(data)
@@ -107,7 +109,7 @@ def visit(server, folder, page, drawn, worker_files):
         for name in names:
             url = urllib.parse.urlparse(name)
             if url.scheme.startswith("http"):
-                paths.add(url.path.lstrip("/") or "index.html")
+                paths.add(urllib.parse.unquote(url.path).lstrip("/") or "index.html")
         return ms, sent_bytes(folder, paths), sorted(paths)
     finally:
         browser.close()
@@ -139,6 +141,7 @@ def main():
                   f"{statistics.median(times[name]):.0f} ms {sorted(round(t) for t in times[name])}")
         ratio = statistics.median(times["site"]) / statistics.median(times["floor"])
         print(f"time ratio site/floor: {ratio:.2f}")
+        print("site files:", " ".join(sizes["site"][1]))
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 

@@ -69,87 +69,133 @@ const char* FlexFor(VAlign align) {
   return "flex-start";
 }
 
-void ApplyLook(const LookRow& look, ControlKind kind, val& element) {
-  SetStyle(element, "font", CssFont(look.font));
-  const bool transparent = kind == ControlKind::kTransparentLabel;
-  SetStyle(element, "color", CssColor(look.textColor, "ButtonText"));
-  if (!transparent) SetStyle(element, "background-color", CssColor(look.background, "ButtonFace"));
-  if (kind == ControlKind::kLabel || transparent) {
-    SetStyle(element, "justify-content", FlexFor(look.hAlign));
-    SetStyle(element, "align-items", FlexFor(look.vAlign));
+// Text for the page's markup.
+std::string Escaped(std::string_view text) {
+  std::string escaped;
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      default:
+        escaped += c;
+    }
   }
-  if (kind == ControlKind::kIntegerEdit || kind == ControlKind::kCombo) {
-    SetStyle(element, "text-align", look.hAlign == HAlign::kCenter ? "center" : "left");
-  }
-  if (look.clientEdge) element["classList"].call<void>("add", std::string("tv-edge"));
-  if (look.wordWrap) element["classList"].call<void>("add", std::string("tv-wrap"));
+  return escaped;
 }
 
-void FillCombo(const Form& form, std::int32_t combo, val& select) {
+std::string LookStyle(const LookRow& look, ControlKind kind) {
+  std::string style = "font:" + CssFont(look.font) + ";";
+  const bool transparent = kind == ControlKind::kTransparentLabel;
+  style += "color:" + CssColor(look.textColor, "ButtonText") + ";";
+  if (!transparent) style += "background-color:" + CssColor(look.background, "ButtonFace") + ";";
+  if (kind == ControlKind::kLabel || transparent) {
+    style += std::string("justify-content:") + FlexFor(look.hAlign) + ";";
+    style += std::string("align-items:") + FlexFor(look.vAlign) + ";";
+  }
+  if (kind == ControlKind::kIntegerEdit || kind == ControlKind::kCombo) {
+    style +=
+        std::string("text-align:") + (look.hAlign == HAlign::kCenter ? "center" : "left") + ";";
+  }
+  return style;
+}
+
+std::string ComboOptions(const Form& form, std::int32_t combo) {
+  std::string options;
   int index = 0;
   for (const ComboItemRow& item : form.comboItems) {
     if (item.combo != combo) continue;
-    val option = CreateElement("option");
-    option.set("value", std::to_string(index++));
-    option.set("textContent", Utf8(item.text));
-    select.call<void>("appendChild", option);
+    options +=
+        "<option value=\"" + std::to_string(index++) + "\">" + Escaped(item.text) + "</option>";
   }
-  select.set("selectedIndex", 0);
+  return options;
 }
 
-void BuildInside(WebControl& control, const Form& form, const LookRow* look) {
-  val& element = control.element;
-  switch (control.design->kind) {
+// What goes between the control's tags.
+std::string Inside(const Form& form, const PlaceRow& place, const std::string& caption) {
+  switch (place.kind) {
     case ControlKind::kLabel:
     case ControlKind::kTransparentLabel:
-      element.call<void>("appendChild", CreateElement("span"));
-      break;
+      return "<span>" + Escaped(DisplayText(caption)) + "</span>";
     case ControlKind::kButton:
-      element.set("type", std::string("button"));
+      return Escaped(caption);
+    case ControlKind::kCombo:
+      return ComboOptions(form, place.id);
+    case ControlKind::kGroupBox:
+      return "<div class=\"tv-frame\"></div><span class=\"tv-legend\">" + Escaped(caption) +
+             "</span>";
+    case ControlKind::kPictureBox:
+      return "<img alt=\"\" draggable=\"false\" style=\"display:none\">";
+    case ControlKind::kIntegerEdit:
       break;
+  }
+  return {};
+}
+
+// The attributes of the control's kind.
+std::string KindAttributes(const PlaceRow& place, const std::string& caption) {
+  switch (place.kind) {
+    case ControlKind::kButton:
+      return " type=\"button\"";
     case ControlKind::kIntegerEdit:
       // A tablet shows its number keyboard, and its Enter key judges.
-      element.set("type", std::string("text"));
-      element.call<void>("setAttribute", std::string("inputmode"), std::string("numeric"));
-      element.call<void>("setAttribute", std::string("enterkeyhint"), std::string("done"));
-      element.call<void>("setAttribute", std::string("autocomplete"), std::string("off"));
-      element.call<void>("setAttribute", std::string("spellcheck"), std::string("false"));
-      element.set("maxLength", kAnswerMaxLength);
-      break;
-    case ControlKind::kCombo:
-      FillCombo(form, control.id, element);
-      break;
-    case ControlKind::kGroupBox: {
-      val frame = CreateElement("div");
-      frame.set("className", std::string("tv-frame"));
-      element.call<void>("appendChild", frame);
-      val caption = CreateElement("span");
-      caption.set("className", std::string("tv-legend"));
-      element.call<void>("appendChild", caption);
-      break;
-    }
-    case ControlKind::kPictureBox: {
-      val image = CreateElement("img");
-      image.set("alt", std::string());
-      image.set("draggable", false);
-      element.call<void>("appendChild", image);
-      element.call<void>("setAttribute", std::string("role"), std::string("img"));
-      break;
-    }
-  }
-  if (look != nullptr) {
-    ApplyLook(*look, control.design->kind, element);
-    control.caption = look->text;
+      return " type=\"text\" inputmode=\"numeric\" enterkeyhint=\"done\" autocomplete=\"off\""
+             " spellcheck=\"false\" maxlength=\"" +
+             std::to_string(kAnswerMaxLength) + "\" value=\"" + Escaped(caption) + "\"";
+    case ControlKind::kPictureBox:
+      return " role=\"img\"";
+    default:
+      return {};
   }
 }
 
 }  // namespace
 
+// One piece of markup and one call per control: a first visit waits for the
+// page to be built, and each call from the program into the page costs.
 WebControl CreateControl(const Form& form, const PlaceRow& place, std::int32_t windowId,
                          std::int32_t id, const val& parent) {
+  const LookRow* look = FindLook(form, place.id);
+  const std::string caption = look != nullptr ? std::string(look->text) : std::string();
+  std::string name(place.name);
+  if (id >= kFirstCopyId) name += "#" + std::to_string(id);
+  std::string classes = ClassFor(place.kind);
+  if (look != nullptr && look->clientEdge) classes += " tv-edge";
+  if (look != nullptr && look->wordWrap) classes += " tv-wrap";
+  // Created hidden. z 1 is topmost among siblings; a copy shares its
+  // original's z and lies under it by coming before it in the page.
+  std::string style = "z-index:" + std::to_string(1000 - place.z) + ";left:" + Px(place.left) +
+                      ";top:" + Px(place.top) + ";width:" + Px(place.width) +
+                      ";height:" + Px(place.height) + ";display:none;";
+  if (look != nullptr) style += LookStyle(*look, place.kind);
+  // Only the kinds that take the focus at all are kept out of the Tab order; a
+  // tab index on any other element would let a click focus it.
+  const bool focusable = place.kind == ControlKind::kButton ||
+                         place.kind == ControlKind::kIntegerEdit ||
+                         place.kind == ControlKind::kCombo;
+  const std::string tag = TagFor(place.kind);
+  std::string markup = "<" + tag + " class=\"" + classes + "\" data-w=\"" +
+                       std::to_string(windowId) + "\" data-c=\"" + std::to_string(id) +
+                       "\" data-name=\"" + Escaped(name) + "\" style=\"" + Escaped(style) + "\"" +
+                       KindAttributes(place, caption) +
+                       (focusable && !place.tabStop ? " tabindex=\"-1\"" : "") + ">";
+  if (place.kind != ControlKind::kIntegerEdit) {
+    markup += Inside(form, place, caption) + "</" + tag + ">";
+  }
+  parent.call<void>("insertAdjacentHTML", std::string("beforeend"), markup);
+
   WebControl control{.id = id,
                      .design = &place,
-                     .element = CreateElement(TagFor(place.kind)),
+                     .element = parent["lastElementChild"],
                      .tag = {},
                      .left = place.left,
                      .top = place.top,
@@ -157,45 +203,17 @@ WebControl CreateControl(const Form& form, const PlaceRow& place, std::int32_t w
                      .height = place.height,
                      .visible = false,
                      .disabled = false,
-                     .caption = {},
+                     .caption = caption,
                      .picture = {}};
-  val& element = control.element;
-  element.set("className", std::string(ClassFor(place.kind)));
-  element["dataset"].set("w", std::to_string(windowId));
-  element["dataset"].set("c", std::to_string(id));
-  std::string name(place.name);
-  if (id >= kFirstCopyId) name += "#" + std::to_string(id);
-  element["dataset"].set("name", Utf8(name));
-  // z 1 is topmost among siblings; a copy shares its original's z and lies
-  // under it by coming before it in the page.
-  SetStyle(element, "z-index", std::to_string(1000 - place.z));
-  // Only the kinds that take the focus at all are kept out of the Tab order; a
-  // tab index on any other element would let a click focus it.
-  const bool focusable = place.kind == ControlKind::kButton ||
-                         place.kind == ControlKind::kIntegerEdit ||
-                         place.kind == ControlKind::kCombo;
-  if (focusable && !place.tabStop) element.set("tabIndex", -1);
-  BuildInside(control, form, FindLook(form, place.id));
   if (const PictureRow* picture = FindPicture(form, place.id)) {
     control.picture = std::string(picture->picture());
+    ShowPicture(control);
   }
-  ApplyPlace(control);
-  ApplyVisible(control);
-  ApplyCaption(control);
-  if (place.kind == ControlKind::kPictureBox) ShowPicture(control);
-  parent.call<void>("appendChild", element);
   return control;
 }
 
 val ChildArea(const WebControl& groupBox) {
   return groupBox.element;
-}
-
-void ApplyPlace(WebControl& control) {
-  SetStyle(control.element, "left", Px(control.left));
-  SetStyle(control.element, "top", Px(control.top));
-  SetStyle(control.element, "width", Px(control.width));
-  SetStyle(control.element, "height", Px(control.height));
 }
 
 void ApplyVisible(WebControl& control) {

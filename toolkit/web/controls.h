@@ -20,8 +20,7 @@ WebControl CreateControl(const Form& form, const PlaceRow& place, std::int32_t w
 // Where a group box's children go.
 emscripten::val ChildArea(const WebControl& groupBox);
 
-// Writes the control's place, visibility and caption to its element.
-void ApplyPlace(WebControl& control);
+// Writes the control's visibility and caption to its element.
 void ApplyVisible(WebControl& control);
 void ApplyCaption(WebControl& control);
 

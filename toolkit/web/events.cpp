@@ -12,6 +12,8 @@
 #include <emscripten.h>
 #include <emscripten/val.h>
 
+#include <array>
+#include <cstddef>
 #include <string>
 
 using emscripten::val;
@@ -115,25 +117,28 @@ EM_ASYNC_JS(void, SleepUntilQueued, (double milliseconds), {
 constexpr double kIdleMilliseconds = 60000;
 
 // The printable characters the answer box takes when typed, for the page's
-// listener, which must refuse the others before they reach the box.
-std::string AcceptedTypedChars() {
-  std::string accepted;
-  for (char32_t c = 32; c <= 0x10FFFF; ++c) {
-    if (c == 127 || (c >= 0xD800 && c <= 0xDFFF) || !IsAcceptedAnswerChar(c)) continue;
-    if (c < 0x80) {
-      accepted += static_cast<char>(c);
-    } else {
-      // Encoded as UTF-8, though no such character is taken today.
-      const int length = c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
-      static constexpr unsigned char kLead[] = {0, 0, 0xC0, 0xE0, 0xF0};
-      accepted += static_cast<char>(kLead[length] | (c >> (6 * (length - 1))));
-      for (int k = length - 2; k >= 0; --k) {
-        accepted += static_cast<char>(0x80 | ((c >> (6 * k)) & 0x3F));
-      }
-    }
+// listener, which must refuse the others before they reach the box. Worked out
+// when compiling: the rule takes ASCII only, which the check below holds it to.
+constexpr std::size_t kPrintableAscii = 127 - 32;
+
+constexpr std::array<char, kPrintableAscii + 1> AcceptedTypedChars() {
+  std::array<char, kPrintableAscii + 1> accepted{};
+  std::size_t n = 0;
+  for (char32_t c = 32; c < 127; ++c) {
+    if (IsAcceptedAnswerChar(c)) accepted[n++] = static_cast<char>(c);
   }
   return accepted;
 }
+
+constexpr bool TakesNothingBeyondAscii() {
+  for (char32_t c = 128; c <= 0xFFFF; ++c) {
+    if (IsAcceptedAnswerChar(c)) return false;
+  }
+  return true;
+}
+static_assert(TakesNothingBeyondAscii(), "the page's listener passes ASCII only");
+
+constexpr auto kAcceptedTypedChars = AcceptedTypedChars();
 
 WebWindow* TopmostWindow() {
   const auto& windows = Windows();
@@ -199,7 +204,7 @@ WaitHook waitHook = nullptr;
 
 void ListenToPage() {
   static const bool installed = [] {
-    InstallPageListeners(AcceptedTypedChars().c_str());
+    InstallPageListeners(kAcceptedTypedChars.data());
     return true;
   }();
   (void)installed;

@@ -107,16 +107,16 @@ void SetNumber(ControlRef ref, Property property, double value) {
   switch (property) {
     case Property::kLeft:
       control.left = number;
-      return ApplyPlace(control);
+      return SetStyle(control.element, "left", Px(number));
     case Property::kTop:
       control.top = number;
-      return ApplyPlace(control);
+      return SetStyle(control.element, "top", Px(number));
     case Property::kWidth:
       control.width = std::max(0, number);
-      return ApplyPlace(control);
+      return SetStyle(control.element, "width", Px(control.width));
     case Property::kHeight:
       control.height = std::max(0, number);
-      return ApplyPlace(control);
+      return SetStyle(control.element, "height", Px(control.height));
     case Property::kVisible:
       control.visible = number != 0;
       return ApplyVisible(control);
