@@ -6,12 +6,15 @@
 # make bench - speed and memory figures against a bare Qt window
 # make windows      - cross-build the Windows zip and setup program into build-windows/
 # make windows-test - run the Windows build's test suite under Wine
+# make web       - build the browser version into build-web/: site/ and the zip
+# make web-serve - serve build-web/site/ on 127.0.0.1 for a browser on this machine
+# make web-test  - run the browser version's tests in a real Chromium
 BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
 CONFIGURE = cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
 
-.PHONY: all run test check bench windows windows-test clean
+.PHONY: all run test check bench windows windows-test web web-serve web-test clean
 
 all:
 	@scripts/setup.sh test
@@ -41,5 +44,25 @@ windows:
 windows-test: windows
 	@ctest --test-dir build-windows --output-on-failure
 
+# Debian's emscripten finds its JavaScript tools through NODE_PATH.
+WEB_ENV = NODE_PATH=/usr/share/nodejs
+WEB_PORT ?= 8080
+
+web:
+	@scripts/setup.sh web
+	@$(WEB_ENV) emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DBUILD_TESTING=ON $(CMAKE_FLAGS) >/dev/null
+	@$(WEB_ENV) cmake --build build-web
+	@echo "web: build-web/site/ and build-web/tavrin-2.0.0-web.zip"
+
+web-serve: web
+	@echo "Serving build-web/site/ at http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops)"
+	@/usr/bin/python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory build-web/site
+
+web-test:
+	@scripts/setup.sh web-test
+	@$(MAKE) --no-print-directory web
+	@ctest --test-dir build-web --output-on-failure
+
 clean:
-	rm -rf $(BUILD) build-windows
+	rm -rf $(BUILD) build-windows build-web

@@ -131,6 +131,13 @@ for n in 16 22 24 32 48 64 128 256; do
   rsvg-convert -w "$n" -h "$n" "$tmp/icon.svg" -o "$tmp/icon-$n.png"
   png "$tmp/icon-$n.png" "$icons/${n}x$n/apps/org.example.tavrin.png"
 done
+# The web site's install icons, in a palette: the browser fetches them on a first visit.
+mkdir -p "$assets/icons/web"
+for n in 192 512; do
+  rsvg-convert -w "$n" -h "$n" "$tmp/icon.svg" -o "$tmp/icon-$n.png"
+  "$convert" "$tmp/icon-$n.png" -strip -colors 256 -define png:exclude-chunks=date,time \
+    "PNG8:$assets/icons/web/icon-$n.png"
+done
 
 # The contact sheet: every picture as the windows stretch it, and that enlarged four times.
 # shown IN WIDTHxHEIGHT OUT [BACKDROP]: IN stretched to the box, over the box's backdrop.

@@ -5,24 +5,39 @@
 # takes in the ones before it:
 #   run   building and running the program (make run)
 #   test  the test suite's tools: virtual display, validators, lintian, reuse (make test)
-#   ci    what only CI uses: clang for fuzzing and formatting, valgrind (make check, .ci/run)
-# Usage: scripts/setup.sh [run|test|ci]   (default: test)
+#   ci    what only CI uses: clang for fuzzing and formatting, valgrind (make check, .ci/run),
+#         and the browser tests' tools below
+# Two sets for the browser build stand apart from these:
+#   web       building the web site: the WebAssembly compiler, zip (make web)
+#   web-test  also a browser and its WebDriver for the web tests (make web-test)
+# Usage: scripts/setup.sh [run|test|ci|web|web-test]   (default: test)
 # TAVRIN_RENDER=1 adds what scripts/render-assets.sh needs. Safe to run again.
 set -euo pipefail
 
 set=${1:-test}
 case $set in
-  run | test | ci) ;;
-  *) echo "setup: unknown set '$set' (run, test or ci)" >&2; exit 2 ;;
+  run | test | ci | web | web-test) ;;
+  *) echo "setup: unknown set '$set' (run, test, ci, web or web-test)" >&2; exit 2 ;;
 esac
 
 # Qt's X11 and Wayland platform plugins and the desktop's opener for the maker's page are
 # what running needs beyond the libraries that qt6-base-dev brings.
-packages=(
-  cmake ninja-build g++
-  qt6-base-dev libgl-dev qt6-qpa-plugins qt6-wayland
-  xdg-utils
-)
+packages=()
+if [[ $set != web && $set != web-test ]]; then
+  packages+=(
+    cmake ninja-build g++
+    qt6-base-dev libgl-dev qt6-qpa-plugins qt6-wayland
+    xdg-utils
+  )
+fi
+if [[ $set == web || $set == web-test || $set == ci ]]; then
+  # The web build needs no Qt: emscripten brings clang, binaryen and Node.js.
+  packages+=(cmake ninja-build emscripten zip)
+fi
+if [[ $set == web-test || $set == ci ]]; then
+  # A real browser driven through WebDriver, and brotli for the bench's transfer figures.
+  packages+=(chromium chromium-driver python3-selenium python3-brotli)
+fi
 if [[ $set == test || $set == ci ]]; then
   packages+=(
     xvfb xauth xdotool x11-utils libxcb1-dev libxcb-damage0-dev pkg-config
@@ -39,7 +54,7 @@ fi
 if [[ ${TAVRIN_RENDER:-0} == 1 ]]; then
   # scripts/render-assets.sh: SVG rendering, raster conversion, lettering to outlines, GIF writing.
   # scripts/subset-font.sh: the program's font, cut from Noto Sans Mono CJK SC.
-  packages+=(imagemagick librsvg2-bin python3 python3-fonttools python3-pil fonts-arphic-ukai
+  packages+=(imagemagick librsvg2-bin python3 python3-fonttools python3-brotli python3-pil fonts-arphic-ukai
     fonts-noto-cjk)
 fi
 if [[ ${TAVRIN_WINDOWS:-0} == 1 ]]; then

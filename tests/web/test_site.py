@@ -1,0 +1,281 @@
+# SPDX-FileCopyrightText: 2026 The Tavrin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The web site in a real Chromium, driven with real key, mouse and touch events.
+
+    test_site.py SITE_FOLDER SCREENSHOT_FOLDER [unittest arguments, e.g. Desktop]
+"""
+
+import os
+import sys
+import time
+import unittest
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.interaction import POINTER_TOUCH
+from selenium.webdriver.common.actions.pointer_input import PointerInput
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import Select
+
+from browser import Browser, SiteServer, MAKER_HOST
+
+SITE = SHOTS = None
+MAIN_SELECTOR = '.tv-window[data-name="main"]'
+ABOUT_SELECTOR = '.tv-window[data-name="about"]'
+GREEN = (128, 224, 0)
+WHITE = (255, 255, 255)
+FACE = (240, 240, 240)
+
+
+def setUpModule():
+    global server
+    server = SiteServer(SITE)
+
+
+def tearDownModule():
+    server.close()
+
+
+class Page(unittest.TestCase):
+    """One browser and one first visit per test."""
+    size = dict(width=604, height=488, ratio=1, mobile=False)
+
+    def setUp(self):
+        self.browser = Browser(server, **self.size)
+        self.addCleanup(self.browser.close)
+        self.browser.open()
+
+    def type_keys(self, *keys):
+        ActionChains(self.browser.driver).send_keys(*keys).perform()
+
+    def click(self, name):
+        ActionChains(self.browser.driver).move_to_element(self.browser.control(name)).click().perform()
+
+    def wait_mark_gone(self):
+        self.browser.wait_for(lambda: not self.browser.mark_shown(), "mark cleared", timeout=3)
+
+    def counters(self):
+        return self.browser.text("标签_出题数量"), self.browser.text("标签_错题数")
+
+
+class Desktop(Page):
+    def test_start_up(self):
+        b = self.browser
+        box = b.js(f"const w = document.querySelector('{MAIN_SELECTOR} .tv-client');"
+                   "const r = w.getBoundingClientRect(); return [w.offsetWidth, w.offsetHeight, r.width, r.height]")
+        self.assertEqual(box, [604, 488, 604, 488])
+        # The designed colours where nothing else is drawn over them.
+        for what, (x, y), colour in [
+            ("slogan strip", (4, 484), GREEN),
+            ("question board", (590, 60), WHITE),
+            ("window face", (20, 170), FACE),
+        ]:
+            with self.subTest(what):
+                self.assertEqual(b.pixel(x, y), colour)
+        mode, a, b_ = b.question()
+        self.assertTrue(2 <= a + b_ <= 5, (mode, a, b_))
+        self.assertEqual(self.counters(), ("0", "0"))
+        self.assertEqual(b.focused_name(), "编辑框_数和")
+        self.assertEqual(b.driver.title, "TavrinV2.0")
+        # Screen readers: the page's language, the question as the box's description.
+        self.assertEqual(b.js("return document.documentElement.lang"), "zh-CN")
+        description = b.js("const box = document.querySelector('[data-name=\"编辑框_数和\"]');"
+                           "return document.getElementById(box.getAttribute('aria-describedby')).textContent")
+        self.assertIn("题", description)
+        b.screenshot(os.path.join(SHOTS, "desktop.png"))
+
+    def test_answers(self):
+        b = self.browser
+        # (what is typed, mark spoken, counters after) for a wrong, then a right answer.
+        cases = [
+            ("wrong", lambda: "", "错了，再试一次", ("0", "1")),
+            ("right", lambda: str(b.answer()), "正确", ("1", "1")),
+        ]
+        for what, typed, spoken, counters in cases:
+            with self.subTest(what):
+                before = b.question()
+                self.type_keys(typed(), Keys.ENTER)
+                b.wait_for(b.mark_shown, "mark")
+                self.assertEqual(b.live_text(), spoken)
+                self.wait_mark_gone()
+                self.assertEqual(self.counters(), counters)
+                self.assertEqual(b.js("return document.querySelector('[data-name=\"编辑框_数和\"]').value"), "")
+                self.assertEqual(b.focused_name(), "编辑框_数和")
+                if what == "wrong":
+                    self.assertEqual(b.question(), before)
+
+    def test_enter_twice_during_the_mark_counts_once(self):
+        b = self.browser
+        self.type_keys(str(b.answer()), Keys.ENTER)
+        b.wait_for(b.mark_shown, "mark")
+        self.type_keys(Keys.ENTER)
+        self.wait_mark_gone()
+        time.sleep(1.3)
+        self.assertEqual(self.counters(), ("1", "0"))
+        self.assertFalse(b.mark_shown())
+
+    def test_box_rules(self):
+        b = self.browser
+        # (keys, text shown) in the focused box: letters and full stops refused, two characters.
+        for keys, shown in [("a.7", "7"), ("123", "12"), ("-", "-")]:
+            with self.subTest(keys):
+                b.js("document.querySelector('[data-name=\"编辑框_数和\"]').value = ''")
+                self.type_keys(keys)
+                self.assertEqual(b.js("return document.activeElement.value"), shown)
+        # Clicking the judge button tidies 07 to 7 first, and judges it.
+        b.js("document.querySelector('[data-name=\"编辑框_数和\"]').value = ''")
+        self.type_keys("07")
+        self.click("按钮_判断")
+        b.wait_for(b.mark_shown, "mark")
+        self.assertEqual(b.js("return document.querySelector('[data-name=\"编辑框_数和\"]').value"), "7")
+
+    def test_drill_controls(self):
+        b = self.browser
+        self.type_keys("", Keys.ENTER)
+        self.wait_mark_gone()
+        with self.subTest("reset"):
+            self.click("按钮_归零")
+            self.assertEqual(self.counters(), ("", ""))
+            self.assertEqual(b.focused_name(), "编辑框_数和")
+        with self.subTest("change fruit"):
+            names = lambda: b.js("return [...document.querySelectorAll('[data-name^=\"图片框_数1图\"][aria-label]')]"
+                                 ".filter(e => e.style.display !== 'none').map(e => e.getAttribute('aria-label'))")
+            before = names()
+            self.click("按钮2")
+            self.assertEqual(b.focused_name(), "编辑框_数和")
+            self.assertEqual(names(), before)  # the new fruit shows from the next question
+            self.type_keys(str(b.answer()), Keys.ENTER)
+            self.wait_mark_gone()
+            self.assertTrue(set(n.replace("被划掉的", "") for n in names())
+                            <= {"玉米", "香蕉", "胡萝卜", "黄瓜"}, names())
+        with self.subTest("range"):
+            Select(b.control("组合框_20以内范围")).select_by_visible_text("1～20分")
+            self.assertEqual(b.focused_name(), "编辑框_数和")
+
+
+class TwentyQuestions(Page):
+    def test_twenty_right_answers_with_real_keys_in_range_20(self):
+        b = self.browser
+        Select(b.control("组合框_20以内范围")).select_by_visible_text("1～20分")
+        totals = []
+        for n in range(1, 21):
+            mode, a, b_ = b.question()
+            totals.append(a + b_)
+            self.type_keys(str(b.answer()), Keys.ENTER)
+            b.wait_for(b.mark_shown, "mark")
+            self.wait_mark_gone()
+            self.assertEqual(self.counters(), (str(n), "0"))
+        self.assertTrue(all(2 <= t <= 20 for t in totals[1:]), totals)
+        # The first question was drawn in range 5; twenty draws in range 20 all within 5
+        # would be a range that did not change.
+        self.assertGreater(max(totals[1:]), 5, totals)
+
+
+class AboutAndBanner(Page):
+    def test_about_is_modal_and_escape_closes_it(self):
+        b = self.browser
+        self.click("按钮1")
+        b.wait_for(lambda: b.js(f"return !!document.querySelector('{ABOUT_SELECTOR}')"), "About")
+        self.assertTrue(b.js(f"return document.querySelector('{MAIN_SELECTOR}').inert"))
+        self.assertEqual(b.js(f"return document.querySelector('{ABOUT_SELECTOR}').getAttribute('role')"), "dialog")
+        # A press on the main window's banner beside the dialog opens nothing.
+        ActionChains(b.driver).move_to_element_with_offset(
+            b.driver.find_element("css selector", "body"), -280, 180).click().perform()
+        time.sleep(0.3)
+        self.assertEqual(len(b.driver.window_handles), 1)
+        b.screenshot(os.path.join(SHOTS, "about.png"))
+        self.type_keys(Keys.ESCAPE)
+        b.wait_for(lambda: b.js(f"return !document.querySelector('{ABOUT_SELECTOR}')"), "About closed")
+        self.assertFalse(b.js(f"return document.querySelector('{MAIN_SELECTOR}').inert"))
+        self.assertEqual(b.focused_name(), "编辑框_数和")
+        # Escape on the main window does nothing: the page cannot close itself.
+        self.type_keys(Keys.ESCAPE)
+        self.assertTrue(b.js(f"return !!document.querySelector('{MAIN_SELECTOR}')"))
+
+    def test_banners_open_the_makers_page_in_a_new_tab(self):
+        b = self.browser
+        page = b.driver.current_window_handle
+
+        def about_banner():
+            self.click("按钮1")
+            b.wait_for(lambda: b.js(f"return !!document.querySelector('{ABOUT_SELECTOR}')"), "About")
+            ActionChains(b.driver).move_to_element(b.driver.find_element(
+                "css selector", f'{ABOUT_SELECTOR} [data-name="图片框2"]')).click().perform()
+
+        for where, press in [("main window", lambda: self.click("图片框2")),
+                             ("About window", about_banner)]:
+            with self.subTest(where):
+                before = set(b.driver.window_handles)
+                press()
+                b.wait_for(lambda: len(b.driver.window_handles) > len(before), "a new tab")
+                (tab,) = set(b.driver.window_handles) - before
+                b.driver.switch_to.window(tab)
+                b.wait_for(lambda: b.driver.current_url.startswith(f"http://{MAKER_HOST}/"),
+                           "the maker's page")
+                self.assertIsNone(b.js("return window.opener"))  # noopener
+                b.driver.switch_to.window(page)
+
+
+class Phone(Page):
+    size = dict(width=390, height=844, ratio=3, mobile=True)
+
+    def tap(self, element):
+        r = self.browser.js("const r = arguments[0].getBoundingClientRect();"
+                            "return [r.left + r.width / 2, r.top + r.height / 2]", element)
+        actions = ActionBuilder(self.browser.driver, mouse=PointerInput(POINTER_TOUCH, "finger"))
+        actions.pointer_action.move_to_location(int(r[0]), int(r[1])).pointer_down().pointer_up()
+        actions.perform()
+
+    def test_fits_and_taps_judge(self):
+        b = self.browser
+        rect = b.js(f"const r = document.querySelector('{MAIN_SELECTOR} .tv-client').getBoundingClientRect();"
+                    "return [r.left, r.top, r.right, r.bottom]")
+        self.assertGreaterEqual(rect[0], 0)
+        self.assertGreaterEqual(rect[1], 0)
+        self.assertLessEqual(rect[2], 390.5)
+        self.assertLessEqual(rect[3], 844.5)
+        self.assertAlmostEqual(rect[2] - rect[0], 390, delta=1)  # as wide as the phone
+        self.assertEqual(b.js("return [document.scrollingElement.scrollHeight, innerHeight]")[0],
+                         b.js("return innerHeight"))
+        box = b.control("编辑框_数和")
+        self.assertEqual([box.get_attribute("inputmode"), box.get_attribute("enterkeyhint")],
+                         ["numeric", "done"])
+        # Sharp pictures: the renders at twice the size for 3 device pixels at scale 0.65.
+        self.assertRegex(b.js("return document.querySelector('[data-name=\"图片框2\"] img').src"),
+                         r"pictures/banner@2x\.jpg$")
+        b.screenshot(os.path.join(SHOTS, "phone.png"))
+        self.tap(box)
+        self.type_keys("")
+        self.tap(b.control("按钮_判断"))
+        b.wait_for(b.mark_shown, "mark after a tap")
+        self.wait_mark_gone()
+        self.assertEqual(self.counters(), ("0", "1"))
+        self.tap(box)
+        self.type_keys(str(b.answer()))
+        self.tap(b.control("按钮_判断"))
+        b.wait_for(b.mark_shown, "mark after a tap")
+        self.wait_mark_gone()
+        self.assertEqual(self.counters(), ("1", "1"))
+
+
+class Offline(Page):
+    def test_reload_with_the_network_off(self):
+        b = self.browser
+        # The first visit installs the worker, which takes the page over once it is active.
+        b.wait_for(lambda: b.js("return !!navigator.serviceWorker.controller"),
+                   "a service worker in control", timeout=15)
+        b.driver.execute_cdp_cmd("Network.enable", {})
+        b.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+            "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+        b.driver.refresh()
+        b.wait_for(lambda: b.question() is not None, "a question offline")
+        self.type_keys(str(b.answer()), Keys.ENTER)
+        b.wait_for(b.mark_shown, "mark offline")
+        self.wait_mark_gone()
+        self.assertEqual(self.counters(), ("1", "0"))
+
+
+if __name__ == "__main__":
+    SITE, SHOTS = sys.argv[1], sys.argv[2]
+    os.makedirs(SHOTS, exist_ok=True)
+    unittest.main(argv=[sys.argv[0]] + sys.argv[3:], verbosity=2)

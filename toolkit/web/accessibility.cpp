@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "toolkit/toolkit.h"
+
+#include "dom.h"
+#include "registry.h"
+
+#include <emscripten/val.h>
+
+#include <string>
+
+using emscripten::val;
+
+namespace {
+
+val ElementOf(ControlRef ref) {
+  const Target target = ResolveOrFail(ref);
+  return target.control != nullptr ? target.control->element : target.window->root;
+}
+
+void SetOrRemove(const val& element, const char* attribute, std::string_view value) {
+  if (value.empty()) {
+    element.call<void>("removeAttribute", std::string(attribute));
+  } else {
+    element.call<void>("setAttribute", std::string(attribute), Utf8(value));
+  }
+}
+
+}  // namespace
+
+void SetAccessibleName(ControlRef ref, std::string_view name) {
+  SetOrRemove(ElementOf(ref), "aria-label", name);
+}
+
+// The description lives in a hidden element that the control points to, which
+// every screen reader reads.
+void SetAccessibleDescription(ControlRef ref, std::string_view description) {
+  const val element = ElementOf(ref);
+  const std::string id =
+      "tv-description-" + std::to_string(ref.window) + "-" + std::to_string(ref.control);
+  val holder = Document().call<val>("getElementById", id);
+  if (holder.isNull()) {
+    holder = CreateElement("span");
+    holder.set("id", id);
+    holder.set("hidden", true);
+    WindowOrFail(ref.window).root.call<void>("appendChild", holder);
+  }
+  holder.set("textContent", Utf8(description));
+  SetOrRemove(element, "aria-describedby", description.empty() ? "" : std::string_view(id));
+}
+
+void Announce(ControlRef ref, std::string_view text) {
+  val live = WindowOrFail(ref.window).live;
+  ResolveOrFail(ref);
+  // A live region speaks what is put into it; emptying it first makes the same
+  // text spoken again.
+  live.set("textContent", std::string());
+  live.set("textContent", Utf8(text));
+}

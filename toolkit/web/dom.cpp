@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "dom.h"
+
+#include <cstdio>
+
+using emscripten::val;
+
+val Document() {
+  return val::global("document");
+}
+
+val CreateElement(const char* tag) {
+  return Document().call<val>("createElement", std::string(tag));
+}
+
+val Utf8(std::string_view text) {
+  return val(std::string(text));
+}
+
+std::string Utf8Of(const val& jsString) {
+  return jsString.isString() ? jsString.as<std::string>() : std::string();
+}
+
+void SetStyle(const val& element, const char* property, const std::string& value) {
+  element["style"].call<void>("setProperty", std::string(property), value);
+}
+
+std::string Px(double pixels) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%gpx", pixels);
+  return text;
+}
+
+std::string CssColor(Color color, std::string_view system) {
+  if (color.source == Color::Source::kSystem) return std::string(system);
+  if (color.source == Color::Source::kFace) color = kFaceRgb;
+  char text[24];
+  std::snprintf(text, sizeof text, "rgb(%d,%d,%d)", color.r, color.g, color.b);
+  return text;
+}
+
+// Every control is drawn in the program's own face, which the page loads as a web font.
+std::string CssFont(const Font& font) {
+  constexpr int kDefaultPixelHeight = 12;
+  std::string css = font.italic ? "italic " : "";
+  css += std::to_string(font.weight) + " ";
+  css += Px(font.pixelHeight > 0 ? font.pixelHeight : kDefaultPixelHeight);
+  css += "/1 \"Tavrin UI\", sans-serif";
+  return css;
+}

@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "toolkit/form.h"
+
+#include <emscripten/val.h>
+
+#include <string>
+#include <string_view>
+
+// Small helpers over the page's elements.
+
+emscripten::val Document();
+emscripten::val CreateElement(const char* tag);
+emscripten::val Utf8(std::string_view text);  // a JS string from UTF-8 bytes
+std::string Utf8Of(const emscripten::val& jsString);
+
+void SetStyle(const emscripten::val& element, const char* property, const std::string& value);
+std::string Px(double pixels);
+
+// The system's 3D face colour of a dialog, as the desktop shows it.
+inline constexpr Color kFaceRgb = Rgb(240, 240, 240);
+std::string CssColor(Color color, std::string_view system);
+std::string CssFont(const Font& font);

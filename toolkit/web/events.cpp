@@ -1,0 +1,261 @@
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "events.h"
+
+#include "fit.h"
+#include "form_rows.h"
+#include "toolkit/answer_text.h"
+#include "toolkit/form.h"
+#include "toolkit/toolkit.h"
+
+#include <emscripten.h>
+#include <emscripten/val.h>
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+using emscripten::val;
+
+namespace {
+
+// What the listeners queue: [window, control, kind, key code].
+enum PageEvent : int {
+  kKey = 0,
+  kClick = 1,
+  kPress = 2,
+  kSelect = 3,
+  kLeave = 4,  // the answer box lost the focus
+  kClose = 5,  // Escape or the close button of a window; window 0: the topmost one
+  kResize = 6,
+};
+
+// EM_JS names its functions with a '$'; its JavaScript is no C++ to format.
+#pragma clang diagnostic ignored "-Wdollar-in-identifier-extension"
+
+// The listeners. A press acts on the press itself, but a finger's press gives
+// the page no permission yet to open a tab, so touch presses are queued as the
+// finger lifts. A press on anything that takes no focus keeps the focus where it
+// is, as on the desktop. Typed text that the answer box refuses never reaches it.
+// clang-format off
+EM_JS(void, InstallPageListeners, (const char* typedChars), {
+  var accepted = UTF8ToString(typedChars);
+  var queue = Module["tavrinQueue"] = [];
+  Module["tavrinWake"] = null;
+  function push(w, c, kind, key) {
+    queue.push([w, c, kind, key]);
+    var wake = Module["tavrinWake"];
+    if (wake) { Module["tavrinWake"] = null; wake(); }
+  }
+  function control(e) { return e.target.closest ? e.target.closest("[data-c]") : null; }
+  function send(e, kind, key) {
+    var c = control(e);
+    if (c) push(+c.dataset.w, +c.dataset.c, kind, key || 0);
+  }
+  function windowOf(e) {
+    var w = e.target.closest ? e.target.closest(".tv-window") : null;
+    return w ? +w.dataset.w : 0;
+  }
+  document.addEventListener("keydown", function(e) {
+    if (e.key === "Escape" && !e.shiftKey && !e.ctrlKey && !e.altKey && !e.metaKey) {
+      e.preventDefault();
+      push(windowOf(e), 0, 5, 0);
+      return;
+    }
+    send(e, 0, e.key === "Enter" ? 13 : e.keyCode);
+  });
+  document.addEventListener("click", function(e) {
+    var close = e.target.closest ? e.target.closest("[data-close]") : null;
+    if (close) { push(+close.dataset.close, 0, 5, 0); return; }
+    if (e.target.closest && e.target.closest("button[data-c]")) send(e, 1);
+  });
+  document.addEventListener("pointerdown", function(e) {
+    if (e.button !== 0) return;
+    var c = control(e);
+    if (!c || !/^(BUTTON|INPUT|SELECT)$/.test(c.tagName)) e.preventDefault();
+    if (e.pointerType !== "touch") send(e, 2);
+  });
+  document.addEventListener("mousedown", function(e) {
+    var c = control(e);
+    if (!c || !/^(BUTTON|INPUT|SELECT)$/.test(c.tagName)) e.preventDefault();
+  });
+  document.addEventListener("pointerup", function(e) {
+    if (e.button === 0 && e.pointerType === "touch") send(e, 2);
+  });
+  document.addEventListener("change", function(e) {
+    if (e.target.tagName === "SELECT") send(e, 3);
+  });
+  document.addEventListener("focusout", function(e) {
+    if (e.target.tagName === "INPUT") send(e, 4);
+  });
+  document.addEventListener("beforeinput", function(e) {
+    if (e.target.tagName !== "INPUT" || e.inputType !== "insertText" || e.data === null) return;
+    for (var ch of e.data) {
+      if (ch >= " " && ch.charCodeAt(0) !== 127 && accepted.indexOf(ch) < 0) { e.preventDefault(); return; }
+    }
+  });
+  document.addEventListener("error", function(e) {
+    var fallback = e.target.dataset ? e.target.dataset.fallback : null;
+    if (fallback && e.target.src !== fallback) e.target.src = fallback;
+  }, true);
+  window.addEventListener("resize", function() { push(0, 0, 6, 0); });
+});
+
+// Sleeps until the page queues an event or `milliseconds` have passed.
+EM_ASYNC_JS(void, SleepUntilQueued, (double milliseconds), {
+  if (Module["tavrinQueue"].length) return;
+  await new Promise(function(resolve) {
+    var timer = setTimeout(function() { Module["tavrinWake"] = null; resolve(); }, milliseconds);
+    Module["tavrinWake"] = function() { clearTimeout(timer); resolve(); };
+  });
+});
+
+// Longest single sleep of a loop that waits for no deadline.
+// clang-format on
+
+constexpr double kIdleMilliseconds = 60000;
+
+// The printable characters the answer box takes when typed, for the page's
+// listener, which must refuse the others before they reach the box. Worked out
+// when compiling: the rule takes ASCII only, which the check below holds it to.
+constexpr std::size_t kPrintableAscii = 127 - 32;
+
+constexpr std::array<char, kPrintableAscii + 1> AcceptedTypedChars() {
+  std::array<char, kPrintableAscii + 1> accepted{};
+  std::size_t n = 0;
+  for (char32_t c = 32; c < 127; ++c) {
+    if (IsAcceptedAnswerChar(c)) accepted[n++] = static_cast<char>(c);
+  }
+  return accepted;
+}
+
+constexpr bool TakesNothingBeyondAscii() {
+  for (char32_t c = 128; c <= 0xFFFF; ++c) {
+    if (IsAcceptedAnswerChar(c)) return false;
+  }
+  return true;
+}
+static_assert(TakesNothingBeyondAscii(), "the page's listener passes ASCII only");
+
+constexpr auto kAcceptedTypedChars = AcceptedTypedChars();
+
+WebWindow* TopmostWindow() {
+  const auto& windows = Windows();
+  return windows.empty() ? nullptr : windows.back().get();
+}
+
+// The page cannot close itself: the window the program started with stays.
+bool MayClose(const WebWindow& window) {
+  return !Windows().empty() && Windows().front().get() != &window;
+}
+
+void NormalizeAnswer(WebControl& box) {
+  const std::string text = box.element["value"].as<std::string>();
+  const std::string normalized = NormalizedAnswerText(text);
+  if (normalized != text) box.element.set("value", normalized);
+}
+
+void Dispatch(int windowId, int controlId, int kind, int key) {
+  if (kind == kResize) {
+    FitWindows();
+    return;
+  }
+  WebWindow* window = windowId == 0 ? TopmostWindow() : FindWindow(windowId);
+  if (window == nullptr) return;
+  if (kind == kClose) {
+    if (MayClose(*window)) CloseWindow(window->id);
+    return;
+  }
+  WebControl* control = FindControl(*window, controlId);
+  if (control == nullptr) return;  // destroyed since the event was queued
+  switch (kind) {
+    case kKey:
+      RaiseEvent(*window, controlId, Event::kKeyPressed, key);
+      return;
+    case kClick:
+      RaiseEvent(*window, controlId, Event::kClicked);
+      return;
+    case kPress:
+      RaiseEvent(*window, controlId, Event::kLeftButtonPressed);
+      return;
+    case kSelect:
+      RaiseEvent(*window, controlId, Event::kListItemSelected);
+      return;
+    case kLeave:
+      if (control->design->kind == ControlKind::kIntegerEdit) NormalizeAnswer(*control);
+      return;
+    default:
+      return;
+  }
+}
+
+bool TakeQueued(int (&event)[4]) {
+  const val queue = val::module_property("tavrinQueue");
+  if (queue["length"].as<int>() == 0) return false;
+  const val next = queue.call<val>("shift");
+  for (int i = 0; i < 4; ++i) event[i] = next[i].as<int>();
+  return true;
+}
+
+WaitHook waitHook = nullptr;
+
+}  // namespace
+
+void ListenToPage() {
+  static const bool installed = [] {
+    InstallPageListeners(kAcceptedTypedChars.data());
+    return true;
+  }();
+  (void)installed;
+}
+
+void PumpPending() {
+  int event[4];
+  while (TakeQueued(event)) Dispatch(event[0], event[1], event[2], event[3]);
+}
+
+void PumpUntil(const std::function<bool()>& done) {
+  PumpPending();
+  while (!done()) {
+    SleepUntilQueued(kIdleMilliseconds);
+    PumpPending();
+  }
+}
+
+void RaiseEvent(WebWindow& window, std::int32_t control, Event event, int keyCode) {
+  const Handler handler = FindHandler(window.form, control, event);
+  if (handler == nullptr) return;
+  handler(EventArgs{{window.id, control}, keyCode});
+}
+
+void CloseWindow(std::int32_t windowId) {
+  WebWindow* window = FindWindow(windowId);
+  if (window == nullptr) return;
+  RaiseEvent(*window, windowId, Event::kWillBeDestroyed);
+  RemoveWindow(windowId);
+  WindowsChanged();
+}
+
+int RunMessageLoop() {
+  PumpUntil([] { return !AnyWindowLoaded(); });
+  return 0;
+}
+
+void SetWaitHook(WaitHook hook) {
+  waitHook = hook;
+}
+
+void Wait(int milliseconds) {
+  if (waitHook != nullptr) {
+    waitHook(milliseconds);
+    return;
+  }
+  const double deadline = emscripten_get_now() + milliseconds;
+  PumpPending();
+  for (double left = deadline - emscripten_get_now(); left > 0;
+       left = deadline - emscripten_get_now()) {
+    SleepUntilQueued(left);
+    PumpPending();
+  }
+}

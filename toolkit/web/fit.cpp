@@ -1,0 +1,110 @@
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "fit.h"
+
+#include "dom.h"
+#include "picture_boxes.h"
+#include "registry.h"
+
+#include <algorithm>
+#include <string>
+
+using emscripten::val;
+
+namespace {
+
+// Designed pixels are CSS pixels at scale 1. Text and pictures never take part
+// in a selection or a drag; a double tap never zooms.
+constexpr const char* kStyleSheet = R"css(
+html, body { margin: 0; height: 100%; overflow: hidden; background: #fff; }
+.tv-stage { position: fixed; inset: 0; overflow: hidden; touch-action: manipulation;
+  user-select: none; -webkit-user-select: none; -webkit-touch-callout: none;
+  -webkit-tap-highlight-color: transparent; }
+.tv-window { position: absolute; left: 0; top: 0; transform-origin: 0 0; }
+.tv-window[data-modal] { box-shadow: 0 4px 24px rgba(0, 0, 0, 0.35); outline: 1px solid #888; }
+.tv-client { position: relative; overflow: hidden; font: 12px/1 "Tavrin UI", sans-serif; }
+.tv-client * { box-sizing: border-box; margin: 0; }
+.tv-c { position: absolute; overflow: hidden; padding: 0; border: 0; }
+.tv-label { display: flex; white-space: pre; }
+.tv-label > span { flex: none; }
+.tv-label.tv-wrap { display: block; white-space: pre-wrap; line-break: normal; }
+.tv-edge { padding: 2px; box-shadow: inset 1px 1px #a0a0a0, inset -1px -1px #fff,
+  inset 2px 2px #696969, inset -2px -2px #e3e3e3; }
+.tv-button { border: 1px solid #adadad; background: #e1e1e1; white-space: normal; line-height: 1.1; }
+.tv-button:active { background: #cce4f7; border-color: #005499; }
+.tv-button:focus-visible { outline: 1px dotted #000; outline-offset: -4px; }
+.tv-edit { outline: none; user-select: text; -webkit-user-select: text; }
+.tv-combo { appearance: none; border: 1px solid #7a7a7a; padding: 0 14px 0 2px; line-height: 18px;
+  background: linear-gradient(45deg, transparent 50%, #333 50%) right 8px center / 4px 4px no-repeat,
+    linear-gradient(135deg, #333 50%, transparent 50%) right 4px center / 4px 4px no-repeat, #fff; }
+.tv-group { overflow: visible; }
+.tv-frame { position: absolute; left: 0; right: 0; top: 9px; bottom: 0;
+  border: 1px solid #dcdcdc; box-shadow: inset 1px 1px #fff; }
+.tv-legend { position: absolute; left: 8px; top: 0; padding: 0 2px; white-space: pre;
+  background: inherit; line-height: 1; }
+.tv-picture > img { position: absolute; left: 0; top: 0; width: 100%; height: 100%; }
+.tv-title { position: absolute; left: 0; right: 0; top: -30px; height: 30px; display: flex;
+  align-items: center; justify-content: space-between; background: #fff;
+  font: 14px/1 "Tavrin UI", sans-serif; padding-left: 8px; border-bottom: 1px solid #ddd; }
+.tv-close { width: 46px; height: 30px; border: 0; background: transparent; font-size: 18px; }
+.tv-close:hover { background: #e81123; color: #fff; }
+.tv-live { position: absolute; width: 1px; height: 1px; overflow: hidden;
+  clip-path: inset(50%); white-space: nowrap; }
+)css";
+
+constexpr double kTitleHeight = 30;
+
+double Number(const val& value) {
+  return value.as<double>();
+}
+
+}  // namespace
+
+val Stage() {
+  static val stage = [] {
+    val style = CreateElement("style");
+    style.set("textContent", std::string(kStyleSheet));
+    Document()["head"].call<void>("appendChild", style);
+    val element = CreateElement("div");
+    element.set("className", std::string("tv-stage"));
+    Document()["body"].call<void>("appendChild", element);
+    return element;
+  }();
+  return stage;
+}
+
+void FitWindows() {
+  const auto& windows = Windows();
+  if (windows.empty()) return;
+  const val window = val::global("window");
+  const double viewWidth = Number(window["innerWidth"]);
+  const double viewHeight = Number(window["innerHeight"]);
+  const Form& first = windows.front()->form;
+  const double scale =
+      std::min(viewWidth / first.window.clientWidth, viewHeight / first.window.clientHeight);
+  Stage()["dataset"].set("scale", std::to_string(scale));
+  for (const auto& loaded : windows) {
+    const double width = loaded->form.window.clientWidth;
+    const double title = loaded->modal ? kTitleHeight : 0;
+    const double height = loaded->form.window.clientHeight + title;
+    const double left = (viewWidth - width * scale) / 2;
+    const double top = (viewHeight - height * scale) / 2 + title * scale;
+    SetStyle(loaded->root, "transform",
+             "translate(" + Px(left) + "," + Px(top) + ") scale(" + std::to_string(scale) + ")");
+  }
+  SetPictureDensity(Number(window["devicePixelRatio"]) * scale);
+  ShowPicturesAgain();
+}
+
+void WindowsChanged() {
+  const auto& windows = Windows();
+  std::size_t firstActive = 0;
+  for (std::size_t i = 0; i < windows.size(); ++i) {
+    if (windows[i]->modal) firstActive = i;
+  }
+  for (std::size_t i = 0; i < windows.size(); ++i) {
+    windows[i]->root.set("inert", i < firstActive);
+  }
+  FitWindows();
+}

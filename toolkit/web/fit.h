@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <emscripten/val.h>
+
+// The stage that holds the windows: the whole viewport, never scrolled.
+// Every window is scaled by one factor, so that the first window fits the
+// viewport whole, and centred.
+
+// The stage, made with the toolkit's style sheet on first use.
+emscripten::val Stage();
+
+// Places and scales every window for the current viewport.
+void FitWindows();
+
+// After a window came or went: only the topmost modal window and those above
+// it take input, then every window is placed again.
+void WindowsChanged();

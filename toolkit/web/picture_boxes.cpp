@@ -1,0 +1,131 @@
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "picture_boxes.h"
+
+#include "dom.h"
+#include "toolkit/picture_scales.h"
+#include "toolkit/toolkit.h"
+#include "toolkit_web/picture_files.h"
+
+#include <emscripten/val.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+
+using emscripten::val;
+
+namespace {
+
+PictureFileResolver fileResolver = nullptr;
+SharperPictureResolver sharperResolver = nullptr;
+double density = 1;
+
+constexpr int kLargestScale = 3;
+
+// The picture's own bytes as an address the page can draw from; made once per
+// picture, since the program sets the same few pictures again and again.
+std::string BytesAddress(std::string_view bytes) {
+  static std::map<std::string, std::string, std::less<>> addresses;
+  if (const auto it = addresses.find(bytes); it != addresses.end()) return it->second;
+  const val view = val(emscripten::typed_memory_view(
+      bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data())));
+  // Copied out of the program's memory, which may move when it grows.
+  val parts = val::array();
+  parts.call<void>("push", val::global("Uint8Array").new_(view));
+  const val blob = val::global("Blob").new_(parts);
+  std::string address = val::global("URL").call<std::string>("createObjectURL", blob);
+  addresses.emplace(std::string(bytes), address);
+  return address;
+}
+
+// The render for this density: 1, 2 or 3 times the designed pixels.
+int WantedScale() {
+  const int scale = static_cast<int>(std::ceil(density - 0.05));
+  return scale < 1 ? 1 : (scale > kLargestScale ? kLargestScale : scale);
+}
+
+}  // namespace
+
+void SetPictureFileResolver(PictureFileResolver resolver) {
+  fileResolver = resolver;
+}
+
+void SetSharperPictureResolver(SharperPictureResolver resolver) {
+  sharperResolver = resolver;
+}
+
+int PictureScale() {
+  return WantedScale();
+}
+
+void SetPictureDensity(double devicePixelsPerPixel) {
+  density = devicePixelsPerPixel;
+}
+
+void ShowPicture(WebControl& box) {
+  val image = box.element["firstChild"];
+  if (box.picture.empty()) {
+    image.call<void>("removeAttribute", std::string("src"));
+    SetStyle(image, "display", "none");
+    return;
+  }
+  const std::string own = BytesAddress(box.picture);
+  std::string address = own;
+  for (int scale = WantedScale(); scale > 1; --scale) {
+    if (fileResolver != nullptr) {
+      if (std::string file = fileResolver(box.picture, scale); !file.empty()) {
+        address = std::move(file);
+        break;
+      }
+    }
+    if (sharperResolver != nullptr) {
+      if (const std::string_view sharper = sharperResolver(box.picture, scale); !sharper.empty()) {
+        address = BytesAddress(sharper);
+        break;
+      }
+    }
+  }
+  // A sharper file that cannot be fetched (offline before it was ever shown)
+  // gives way to the picture's own pixels.
+  image["dataset"].set("fallback", own);
+  if (Utf8Of(image.call<val>("getAttribute", std::string("src"))) != address) {
+    image.set("src", address);
+  }
+  SetStyle(image, "display", "");
+}
+
+void ShowPicturesAgain() {
+  for (const auto& window : Windows()) {
+    for (WebControl& control : window->controls) {
+      if (control.design->kind == ControlKind::kPictureBox) ShowPicture(control);
+    }
+  }
+}
+
+void SetProgramIcon(std::string_view pictureBytes) {
+  if (pictureBytes.empty()) return;
+  val link = Document().call<val>("querySelector", std::string("link[rel~=icon]"));
+  if (link.isNull()) {
+    link = CreateElement("link");
+    link.set("rel", std::string("icon"));
+    Document()["head"].call<void>("appendChild", link);
+  }
+  link.set("href", BytesAddress(pictureBytes));
+}
+
+void AddProgramFont(std::string_view fontFileBytes) {
+  if (fontFileBytes.empty()) return;
+  const val view = val(emscripten::typed_memory_view(
+      fontFileBytes.size(), reinterpret_cast<const unsigned char*>(fontFileBytes.data())));
+  // The program adds its regular face first, then its bold one.
+  static int added = 0;
+  val descriptors = val::object();
+  descriptors.set("weight", std::string(added++ == 0 ? "400" : "700"));
+  const val face =
+      val::global("FontFace")
+          .new_(std::string("Tavrin UI"), val::global("Uint8Array").new_(view), descriptors);
+  // Bytes that hold no font leave the face in its error state, which no text uses.
+  Document()["fonts"].call<void>("add", face);
+}

@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "toolkit/toolkit.h"
+
+#include "dom.h"
+#include "fit.h"
+#include "registry.h"
+
+#include <emscripten/val.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+using emscripten::val;
+
+namespace {
+
+RuntimeErrorHook errorHook = nullptr;
+
+// The "错误" box, alone on the page: the program has ended.
+void ShowErrorBox(const std::string& text) {
+  while (AnyWindowLoaded()) RemoveWindow(Windows().back()->id);
+  val box = CreateElement("div");
+  box.call<void>("setAttribute", std::string("role"), std::string("alertdialog"));
+  box.call<void>("setAttribute", std::string("aria-label"), std::string("错误"));
+  box.set("className", std::string("tv-error"));
+  SetStyle(box, "white-space", "pre-wrap");
+  SetStyle(box, "font", "16px/1.4 \"Tavrin UI\", sans-serif");
+  SetStyle(box, "margin", "2em auto");
+  SetStyle(box, "max-width", "24em");
+  SetStyle(box, "padding", "1em");
+  SetStyle(box, "border", "1px solid #888");
+  val title = CreateElement("h1");
+  SetStyle(title, "font-size", "16px");
+  title.set("textContent", std::string("错误"));
+  val message = CreateElement("p");
+  message.set("textContent", Utf8(text));
+  box.call<void>("appendChild", title);
+  box.call<void>("appendChild", message);
+  Stage().call<void>("appendChild", box);
+}
+
+}  // namespace
+
+std::string RuntimeErrorText(RuntimeErrorCode code, std::string_view message) {
+  std::string text = "运行时出错!\n\n";
+  if (code != RuntimeErrorCode::kNone) {
+    text += "错误代码：" + std::to_string(static_cast<std::int32_t>(code)) + "\n\n";
+  }
+  text += "错误信息：";
+  text += message;
+  return text;
+}
+
+void SetRuntimeErrorHook(RuntimeErrorHook hook) {
+  errorHook = hook;
+}
+
+void RuntimeError(RuntimeErrorCode code, std::string_view message) {
+  const std::string text = RuntimeErrorText(code, message);
+  if (errorHook != nullptr) errorHook(code, text);
+  std::fprintf(stderr, "%s\n", text.c_str());
+  ShowErrorBox(text);
+  // The exit hook must not run after a fatal error.
+  std::_Exit(-1);
+}

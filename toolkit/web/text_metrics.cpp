@@ -1,0 +1,108 @@
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "toolkit/text_metrics.h"
+
+#include "controls.h"
+#include "dom.h"
+#include "form_rows.h"
+#include "registry.h"
+
+#include <emscripten/val.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <utility>
+
+using emscripten::val;
+
+namespace {
+
+// Condensed controls, as a factor on their text's width.
+std::map<std::pair<std::int32_t, std::int32_t>, double>& Stretches() {
+  static std::map<std::pair<std::int32_t, std::int32_t>, double> stretches;
+  return stretches;
+}
+
+double StretchOf(ControlRef ref) {
+  const auto it = Stretches().find({ref.window, ref.control});
+  return it == Stretches().end() ? 1.0 : it->second;
+}
+
+// A canvas measures text in the same face and size as the control shows it.
+val MeasuredText(ControlRef ref, std::string_view text) {
+  static val context = CreateElement("canvas").call<val>("getContext", std::string("2d"));
+  const WebControl& control = ControlOrFail(ref);
+  context.set("font", control.element["style"]["font"]);
+  return context.call<val>("measureText", Utf8(text));
+}
+
+// UTF-16 units of UTF-8 text, as the page counts them.
+unsigned Utf16Length(std::string_view text) {
+  unsigned units = 0;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte & 0xC0) != 0x80) units += byte >= 0xF0 ? 2 : 1;
+  }
+  return units;
+}
+
+}  // namespace
+
+std::optional<TextSpan> CaptionSpan(ControlRef label, std::size_t from, std::size_t to) {
+  const WebControl& control = ControlOrFail(label);
+  const ControlKind kind = control.design->kind;
+  if (kind != ControlKind::kLabel && kind != ControlKind::kTransparentLabel) return std::nullopt;
+  if (from > to || to > control.caption.size()) return std::nullopt;
+  const val node = TextHolder(control)["firstChild"];
+  if (node.isNull()) return std::nullopt;
+  const std::string_view caption = control.caption;
+  const unsigned begin = Utf16Length(DisplayText(caption.substr(0, from)));
+  const unsigned end = Utf16Length(DisplayText(caption.substr(0, to)));
+  val range = Document().call<val>("createRange");
+  range.call<void>("setStart", node, begin);
+  range.call<void>("setEnd", node, end);
+  const val rects = range.call<val>("getClientRects");
+  const int count = rects["length"].as<int>();
+  if (count == 0) return std::nullopt;
+  // The page's rectangles are in the scaled viewport; the label's own
+  // coordinates are designed pixels.
+  const val box = control.element.call<val>("getBoundingClientRect");
+  const double scale = box["width"].as<double>() / std::max(1, control.width);
+  const double top = rects[0]["top"].as<double>();
+  double left = rects[0]["left"].as<double>();
+  double right = rects[0]["right"].as<double>();
+  for (int i = 1; i < count; ++i) {
+    if (std::abs(rects[i]["top"].as<double>() - top) > 0.5) return std::nullopt;  // two lines
+    left = std::min(left, rects[i]["left"].as<double>());
+    right = std::max(right, rects[i]["right"].as<double>());
+  }
+  const double ascent = MeasuredText(label, "")["fontBoundingBoxAscent"].as<double>();
+  const double originLeft = box["left"].as<double>();
+  const double originTop = box["top"].as<double>();
+  return TextSpan{(left - originLeft) / scale, (right - originLeft) / scale,
+                  (top - originTop) / scale + ascent};
+}
+
+double TextAdvance(ControlRef control, std::string_view text) {
+  return MeasuredText(control, text)["width"].as<double>() * StretchOf(control);
+}
+
+LineMetrics FontLineMetrics(ControlRef control) {
+  const val metrics = MeasuredText(control, "");
+  return {metrics["fontBoundingBoxAscent"].as<double>(),
+          metrics["fontBoundingBoxDescent"].as<double>()};
+}
+
+// The page's fonts have no narrower cut, so the text is drawn narrower.
+void SetFontStretch(ControlRef ref, int percent) {
+  const WebControl& control = ControlOrFail(ref);
+  const double factor = std::clamp(percent, 1, 400) / 100.0;
+  Stretches()[{ref.window, ref.control}] = factor;
+  const val holder = TextHolder(control);
+  SetStyle(holder, "display", "inline-block");
+  SetStyle(holder, "transform-origin", "0 50%");
+  SetStyle(holder, "transform", "scaleX(" + std::to_string(factor) + ")");
+}
