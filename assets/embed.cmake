@@ -45,6 +45,8 @@ if(CMAKE_SCRIPT_MODE_FILE AND OUTPUT)
   file(WRITE ${OUTPUT}.tmp
        "// Generated from the files named below; do not edit.\n"
        "#include <cstddef>\n#include <string_view>\n\n"
+       "// A whole file is one literal, longer than the least the standard makes compilers take.\n"
+       "#ifdef __clang__\n#pragma clang diagnostic ignored \"-Woverlength-strings\"\n#endif\n\n"
        "extern const std::string_view ${SYMBOL}[];\n"
        "extern const std::size_t ${SYMBOL}Count;\n\n"
        "const std::string_view ${SYMBOL}[] = {\n${body}};\n"

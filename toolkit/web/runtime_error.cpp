@@ -44,16 +44,6 @@ void ShowErrorBox(const std::string& text) {
 
 }  // namespace
 
-std::string RuntimeErrorText(RuntimeErrorCode code, std::string_view message) {
-  std::string text = "运行时出错!\n\n";
-  if (code != RuntimeErrorCode::kNone) {
-    text += "错误代码：" + std::to_string(static_cast<std::int32_t>(code)) + "\n\n";
-  }
-  text += "错误信息：";
-  text += message;
-  return text;
-}
-
 void SetRuntimeErrorHook(RuntimeErrorHook hook) {
   errorHook = hook;
 }

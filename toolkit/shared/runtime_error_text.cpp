@@ -1,0 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "toolkit/toolkit.h"
+
+#include <string>
+
+std::string RuntimeErrorText(RuntimeErrorCode code, std::string_view message) {
+  std::string text = "运行时出错!\n\n";
+  if (code != RuntimeErrorCode::kNone) {
+    text += "错误代码：" + std::to_string(static_cast<std::int32_t>(code)) + "\n\n";
+  }
+  text += "错误信息：";
+  text += message;
+  return text;
+}
