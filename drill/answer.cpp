@@ -37,6 +37,8 @@ void CheckAnswer() {
   const JudgingGuard guard;
 
   const bool right = Judge(drillState, GetText(kAnswerBox, Property::kCaption));
+  // The previous next-question announcement gives way to the mark's.
+  Announce(kAnswerBox, "");
   SetPicture(kMark, right ? MarkRight() : MarkWrong());
   SetAccessibleName(kMark, SpokenMark(right));
   Announce(kMark, SpokenMark(right));
@@ -53,6 +55,8 @@ void CheckAnswer() {
     NextQuestion();
     ++drillState.solvedCount;
     SetText(kSolvedLabel, Property::kCaption, NumberText(drillState.solvedCount));
+    // The answer box keeps the focus, so a reader would not read it again.
+    Announce(kAnswerBox, SpokenNextQuestion(drillState));
   } else {
     const std::int32_t errors = TextToInteger(GetText(kErrorLabel, Property::kCaption));
     SetText(kErrorLabel, Property::kCaption, NumberText(errors + 1.0));

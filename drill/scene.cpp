@@ -74,10 +74,14 @@ void BuildScene() {
   // template picture.
   const std::string_view firstPicture =
       !brace && HasFruitKind() ? PictureSetA(drillState.fruitKind) : std::string_view{};
-  const std::string firstName = SpokenFruit(firstPicture.empty() ? 0 : drillState.fruitKind, false);
+  // Under the cover the first group goes unnamed: its size is the answer.
+  const std::string firstName =
+      brace ? std::string() : SpokenFruit(firstPicture.empty() ? 0 : drillState.fruitKind, false);
   for (std::int32_t i = 1; i <= drillState.firstCount; ++i) {
+    const std::string name =
+        i == 1 && !brace ? SpokenGroupStart(true, drillState.firstCount, firstName) : firstName;
     const ControlRef copy =
-        PlaceCopy(drillState.firstCopies, i, kFirstTemplate, firstPicture, firstName);
+        PlaceCopy(drillState.firstCopies, i, kFirstTemplate, firstPicture, name);
     SetNumber(kCover, Property::kWidth, RightEdge(copy) - kInset);
   }
 
@@ -91,8 +95,10 @@ void BuildScene() {
   const std::string secondName = SpokenFruit(secondPicture.empty() ? 0 : drillState.fruitKind,
                                              brace && !secondPicture.empty());
   for (std::int32_t j = 1; j <= drillState.secondCount; ++j) {
+    const std::string name =
+        j == 1 ? SpokenGroupStart(false, drillState.secondCount, secondName) : secondName;
     const ControlRef copy =
-        PlaceCopy(drillState.secondCopies, j, kSecondTemplate, secondPicture, secondName);
+        PlaceCopy(drillState.secondCopies, j, kSecondTemplate, secondPicture, name);
     SetNumber(kBrace, Property::kWidth, RightEdge(copy) - kInset);
   }
 

@@ -38,6 +38,14 @@ std::string SpokenFruit(std::int32_t kind, bool crossedOut) {
   return (crossedOut ? std::string("被划掉的") : std::string()) + FruitName(kind);
 }
 
+std::string SpokenGroupStart(bool first, std::int32_t count, const std::string& fruit) {
+  return std::string(first ? "第一组：" : "第二组：") + NumberText(count) + "个" + fruit;
+}
+
 std::string SpokenMark(bool right) {
-  return right ? "正确" : "错了，再试一次";
+  return right ? "对了，真棒！" : "错了，再试一次";
+}
+
+std::string SpokenNextQuestion(const DrillState& state) {
+  return "下一题。" + SpokenQuestion(state);
 }

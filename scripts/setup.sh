@@ -44,8 +44,8 @@ if [[ $set == test || $set == ci ]]; then
     desktop-file-utils appstream appstream-util
     dpkg-dev file lintian reuse man-db
     # Desktop tests: a Wayland compositor, a window manager that draws frames, a screen
-    # reader's view (AT-SPI) and DejaVu alone for the font test.
-    weston openbox at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0 fonts-dejavu-core
+    # reader (Orca, on the AT-SPI bus) and DejaVu alone for the font test.
+    weston openbox at-spi2-core dbus orca fonts-dejavu-core
   )
 fi
 if [[ $set == ci ]]; then

@@ -8,12 +8,16 @@
 // stderr as "drive: ..." and any fault as "drive: FAIL ...". With no input
 // seat there is no keyboard: the answer is put in as an input method would and
 // windows are closed as the compositor asks. TAVRIN_DRIVE=title (with a seat)
-// types, presses keys and tries what a user could click in the caption bar.
+// types, presses keys and tries what a user could click in the caption bar;
+// given the seat's X display in TAVRIN_SEAT_DISPLAY, it also presses real keys
+// there, which reach the program through the compositor: the compositor's own
+// maximise on both windows.
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMargins>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -51,6 +55,47 @@ bool WaitFor(const std::function<bool()>& ready) {
 bool Exposed(QWidget* window) {
   return window != nullptr && window->windowHandle() != nullptr &&
          window->windowHandle()->isExposed();
+}
+
+// Presses keys as the keyboard of the compositor's seat does; false without
+// that seat.
+bool SeatKeys(const QStringList& keys) {
+  const QString display = qEnvironmentVariable("TAVRIN_SEAT_DISPLAY");
+  if (display.isEmpty()) return false;
+  QProcess xdotool;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("DISPLAY"), display);
+  xdotool.setProcessEnvironment(environment);
+  xdotool.start(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + keys);
+  // The program keeps running its events while the keys go out.
+  if (!WaitFor([&] { return xdotool.state() == QProcess::NotRunning; }) ||
+      xdotool.exitCode() != 0) {
+    Fail(QStringLiteral("xdotool key %1").arg(keys.join(' ')));
+    return false;
+  }
+  return true;
+}
+
+// The compositor's maximise (weston: Super+Shift+M) gives the window the size
+// it asks for; the window must take it and stay whole, then go back.
+void MaximiseByTheCompositor(QWidget& window) {
+  const QSize designed = window.size();
+  auto* client = window.findChild<QWidget*>(QStringLiteral("clientArea"));
+  const QSize form = client->size();
+  if (!SeatKeys({QStringLiteral("super+shift+m")})) return;
+  if (!WaitFor([&] { return window.size() != designed; })) {
+    Fail(QStringLiteral("%1 was never maximised").arg(window.windowTitle()));
+    return;
+  }
+  if (client->size() != form || !window.rect().contains(client->geometry()))
+    Fail(QStringLiteral("the form of %1 changed size when maximised").arg(window.windowTitle()));
+  Say(QStringLiteral("%1 maximised to %2x%3")
+          .arg(window.windowTitle())
+          .arg(window.width())
+          .arg(window.height()));
+  SeatKeys({QStringLiteral("super+shift+m")});
+  if (!WaitFor([&] { return window.size() == designed; }))
+    Fail(QStringLiteral("%1 never came back from maximised").arg(window.windowTitle()));
 }
 
 // Clicks where Qt's own caption bar keeps maximise and minimise, and double-clicks
@@ -101,6 +146,9 @@ void Drive() {
     if (!WaitFor([&] { return main->isActiveWindow(); }))
       Fail(QStringLiteral("the main window never became active"));
     TryTheCaptionBar(*main);
+    if (!qEnvironmentVariableIsEmpty("TAVRIN_SEAT_DISPLAY")) {
+      MaximiseByTheCompositor(*main);
+    }
   }
 
   auto* answer = main->findChild<QLineEdit*>(QStringLiteral("编辑框_数和"));
@@ -127,6 +175,11 @@ void Drive() {
       return;
     }
     Say(QStringLiteral("About window shown"));
+    if (title && !qEnvironmentVariableIsEmpty("TAVRIN_SEAT_DISPLAY")) {
+      if (!WaitFor([&] { return window->isActiveWindow(); }))
+        Fail(QStringLiteral("the About window never became active"));
+      MaximiseByTheCompositor(*window);
+    }
     if (qEnvironmentVariable("TAVRIN_DRIVE") == QLatin1String("centre")) {
       // A window manager frames the window after it is mapped.
       QTest::qWait(1500);

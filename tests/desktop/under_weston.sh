@@ -4,7 +4,8 @@
 # Runs the real program natively on Wayland, inside weston, driven by drive_program.cpp:
 #   under_weston.sh PROGRAM DRIVER headless       no input seat (weston's headless backend)
 #   under_weston.sh PROGRAM DRIVER seat           weston on a virtual X display, which gives it a
-#                                                 seat; also tries the caption bar
+#                                                 seat; also tries the caption bar and weston's
+#                                                 maximise on both windows
 # Passes when the program shows its window, plays, opens and closes About and exits with 0.
 set -euo pipefail
 program=$1 driver=$2 mode=$3
@@ -25,10 +26,18 @@ pids+=($!)
 for _ in $(seq 100); do [[ -S $XDG_RUNTIME_DIR/$socket ]] && break; sleep 0.1; done
 [[ -S $XDG_RUNTIME_DIR/$socket ]] || { cat "$work/weston.log"; echo "FAIL: weston did not start"; exit 1; }
 
-drive=play
-[[ $mode == seat ]] && drive=title
+drive=play seatDisplay=
+if [[ $mode == seat ]]; then
+  drive=title
+  # Real keys reach weston through its window on the X display, which must have the focus.
+  westonWindow=$(timeout 20 xdotool search --sync --onlyvisible --class weston | head -n 1) ||
+    fail "no weston window on $display"
+  xdotool windowfocus --sync "$westonWindow" || fail "weston's window did not take the focus"
+  seatDisplay=$display
+fi
 set +e
 out=$(env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland TAVRIN_DRIVE=$drive \
+  TAVRIN_SEAT_DISPLAY="$seatDisplay" \
   LD_PRELOAD="$driver" PATH="$work/bin:$PATH" BROWSER=true ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0 \
   timeout 90 "$program" 2>&1)
 rc=$?
@@ -39,5 +48,9 @@ grep -q '^drive: FAIL' <<<"$out" && exit 1
 for step in "main window shown" "answered" "About window shown" "About window closed" "closed"; do
   grep -q "^drive: $step" <<<"$out" || { echo "FAIL: never got to '$step'"; exit 1; }
 done
-[[ $mode == seat ]] && ! grep -q '^drive: caption bar' <<<"$out" && { echo "FAIL: caption bar untried"; exit 1; }
+if [[ $mode == seat ]]; then
+  for step in "caption bar" "TavrinV2.0 maximised" "关于 maximised"; do
+    grep -q "^drive: $step" <<<"$out" || { echo "FAIL: never got to '$step'"; exit 1; }
+  done
+fi
 echo "PASS"

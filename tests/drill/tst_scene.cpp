@@ -167,15 +167,16 @@ void TestScene::pictures_data() {
   QTest::addColumn<QString>("firstName");
   QTest::addColumn<QString>("secondName");
 
+  // Empty: the covered group, whose size is the answer, goes unnamed.
   QTest::newRow("sum before any change") << 0 << 0 << 0 << 0 << "黄瓜"
                                          << "黄瓜";
-  QTest::newRow("brace before any change") << 0 << 1 << 0 << 0 << "黄瓜"
+  QTest::newRow("brace before any change") << 0 << 1 << 0 << 0 << ""
                                            << "黄瓜";
   QTest::newRow("sum with corn") << 1 << 0 << 1 << 1 << "玉米"
                                  << "玉米";
-  QTest::newRow("brace with banana") << 2 << 1 << 0 << -2 << "黄瓜"
+  QTest::newRow("brace with banana") << 2 << 1 << 0 << -2 << ""
                                      << "被划掉的香蕉";
-  QTest::newRow("brace with cucumber") << 4 << 1 << 0 << -4 << "黄瓜"
+  QTest::newRow("brace with cucumber") << 4 << 1 << 0 << -4 << ""
                                        << "被划掉的黄瓜";
   QTest::newRow("sum with carrot") << 3 << 0 << 3 << 3 << "胡萝卜"
                                    << "胡萝卜";
@@ -199,13 +200,18 @@ void TestScene::pictures() {
 
   drillState.fruitKind = fruitKind;
   QVERIFY(ShowQuestion(10, mode, 2, 3));
-  for (ControlRef copy : Copies(drillState.firstCopies, 2)) {
-    QCOMPARE(shown(copy), expected(firstPicture));
-    QCOMPARE(Widget(copy)->accessibleName(), firstName);
+  // The first picture of a group tells the group and its size, the others only the fruit.
+  QStringList firstNames{firstName.isEmpty() ? "" : "第一组：2个" + firstName, firstName};
+  QStringList secondNames{"第二组：3个" + secondName, secondName, secondName};
+  const std::vector<ControlRef> first = Copies(drillState.firstCopies, 2);
+  const std::vector<ControlRef> second = Copies(drillState.secondCopies, 3);
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    QCOMPARE(shown(first[i]), expected(firstPicture));
+    QCOMPARE(Widget(first[i])->accessibleName(), firstNames[i]);
   }
-  for (ControlRef copy : Copies(drillState.secondCopies, 3)) {
-    QCOMPARE(shown(copy), expected(secondPicture));
-    QCOMPARE(Widget(copy)->accessibleName(), secondName);
+  for (std::size_t i = 0; i < second.size(); ++i) {
+    QCOMPARE(shown(second[i]), expected(secondPicture));
+    QCOMPARE(Widget(second[i])->accessibleName(), secondNames[i]);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "accessibility.h"
 
 #include "form_window.h"
+#include "label.h"
 #include "picture_box.h"
 #include "qt_text.h"
 #include "toolkit/toolkit.h"
@@ -36,13 +37,29 @@ class WindowAccessible : public QAccessibleWidget {
   }
 };
 
+// A picture rather than a filler, which readers pass over; one without a name
+// (a covered group, an empty mark box) tells them nothing and stays out of
+// their way.
+class PictureAccessible : public QAccessibleWidget {
+ public:
+  explicit PictureAccessible(QWidget* picture) : QAccessibleWidget(picture, QAccessible::Graphic) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    if (widget()->accessibleName().isEmpty()) state.invisible = true;
+    return state;
+  }
+};
+
 QAccessibleInterface* AccessibleFor(const QString&, QObject* object) {
+  // Readers speak a notification as it shows, and a dialog's static texts as
+  // it opens; an alert or a filler they pass over.
   if (auto* announcement = dynamic_cast<Announcement*>(object))
-    return new QAccessibleWidget(announcement, QAccessible::AlertMessage);
+    return new QAccessibleWidget(announcement, QAccessible::Notification);
   if (auto* window = dynamic_cast<FormWindow*>(object)) return new WindowAccessible(window);
-  // A picture rather than a filler, which readers pass over.
-  if (auto* picture = dynamic_cast<PictureBox*>(object))
-    return new QAccessibleWidget(picture, QAccessible::Graphic);
+  if (auto* picture = dynamic_cast<PictureBox*>(object)) return new PictureAccessible(picture);
+  if (auto* label = dynamic_cast<Label*>(object))
+    return new QAccessibleWidget(label, QAccessible::StaticText);
   return nullptr;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 // Gives the program's windows the roles of a main window and a dialog,
-// picture boxes that of an image and announcements that of an alert, as screen readers expect them.
+// picture boxes that of an image, labels that of static text and
+// announcements that of a notification, as screen readers expect them.
 // Once is enough; later calls do nothing.
 void InstallAccessibleRoles();

@@ -20,10 +20,13 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 #include <QtGlobal>
 
 #include <algorithm>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -52,10 +55,7 @@ FormWindow* CreateWindowWidget(LoadedWindow& record) {
   window->setWindowFlags(flags);
   window->setWindowTitle(ToQString(row.caption));
   window->SetClientSize(row.clientWidth, row.clientHeight);
-  QPalette palette = window->palette();
-  palette.setColor(QPalette::Window, ColorFor(row.background, palette.color(QPalette::Window)));
-  window->setPalette(palette);
-  window->setAutoFillBackground(true);
+  window->SetBackground(ColorFor(row.background, window->palette().color(QPalette::Window)));
   return window;
 }
 
@@ -82,12 +82,36 @@ void StackByZ(const LoadedWindow& record) {
   for (const ControlEntry* entry : order) entry->widget->raise();
 }
 
+// Tab follows the screen: row by row from the top, left to right in a row.
+// Controls whose spans overlap from top to bottom share a row.
 void ChainTabStops(const LoadedWindow& record) {
-  QWidget* previous = nullptr;
+  std::vector<std::pair<QRect, QWidget*>> stops;
   for (const ControlEntry& entry : record.controls) {
     if (!entry.design->tabStop) continue;
-    if (previous != nullptr) QWidget::setTabOrder(previous, entry.widget);
-    previous = entry.widget;
+    const QWidget& client = record.widget->Client();
+    stops.emplace_back(QRect(entry.widget->mapTo(&client, QPoint()), entry.widget->size()),
+                       entry.widget);
+  }
+  std::stable_sort(stops.begin(), stops.end(),
+                   [](const auto& a, const auto& b) { return a.first.top() < b.first.top(); });
+  std::vector<std::vector<std::pair<QRect, QWidget*>>> rows;
+  int rowBottom = 0;
+  for (const auto& stop : stops) {
+    if (rows.empty() || stop.first.top() > rowBottom) {
+      rows.emplace_back();
+      rowBottom = stop.first.bottom();
+    }
+    rowBottom = std::max(rowBottom, stop.first.bottom());
+    rows.back().push_back(stop);
+  }
+  QWidget* previous = nullptr;
+  for (auto& row : rows) {
+    std::stable_sort(row.begin(), row.end(),
+                     [](const auto& a, const auto& b) { return a.first.left() < b.first.left(); });
+    for (const auto& stop : row) {
+      if (previous != nullptr) QWidget::setTabOrder(previous, stop.second);
+      previous = stop.second;
+    }
   }
 }
 
@@ -158,6 +182,16 @@ QWidget* WindowToReturnTo(QWidget* previouslyActive) {
   return latest != nullptr ? latest->widget : nullptr;
 }
 
+// Makes a modal window transient for the one it was opened from, so that no
+// window manager or compositor stacks that one over it. The window system
+// learns it as the window is first shown, so it is set before.
+void StayAbove(QWidget& modal, QWidget* owner) {
+  if (owner == nullptr || owner == &modal) return;
+  modal.winId();
+  owner->winId();
+  if (QWindow* handle = modal.windowHandle()) handle->setTransientParent(owner->windowHandle());
+}
+
 }  // namespace
 
 void LoadWindow(const Form& form) {
@@ -180,6 +214,7 @@ void LoadWindowModal(const Form& form) {
   if (loaded == nullptr) return;
   const std::int32_t id = loaded->id;
   loaded->widget->setWindowModality(Qt::ApplicationModal);
+  StayAbove(*loaded->widget, WindowToReturnTo(previouslyActive));
   Present(*loaded->widget);
   loaded = FindLoadedWindow(id);
   if (loaded == nullptr) return;

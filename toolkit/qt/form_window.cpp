@@ -6,16 +6,21 @@
 #include "centring.h"
 #include "dispatch.h"
 #include "key_codes.h"
+#include "list_combo.h"
+#include "look.h"
+#include "reader_focus.h"
 #include "title_bar.h"
 #include "window_registry.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QWindow>
 
 namespace {
 
@@ -52,6 +57,9 @@ QWidget& WidgetOrFail(ControlRef ref) {
 
 FormWindow::FormWindow(LoadedWindow& record) : record_(&record) {
   installEventFilter(this);
+  connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+    if (focus != nullptr && focus == windowHandle()) TellReadersTheFocus(*this);
+  });
   if (ClientDrawsTitleBar()) {
     titleBar_ = new TitleBar(*this);
     client_ = new QWidget(this);
@@ -63,15 +71,52 @@ FormWindow::FormWindow(LoadedWindow& record) : record_(&record) {
 }
 
 void FormWindow::SetClientSize(int width, int height) {
-  setFixedSize(width, height + (titleBar_ != nullptr ? TitleBar::kHeight : 0));
+  SetDesignedSize({width, height + (titleBar_ != nullptr ? TitleBar::kHeight : 0)});
 }
 
-// A window resized through its size properties takes its client area along.
+void FormWindow::SetDesignedSize(const QSize& size) {
+  designedSize_ = size;
+  if (titleBar_ == nullptr) {
+    setFixedSize(size);
+    return;
+  }
+  // A Wayland compositor may maximise any window, and then a window of any
+  // other size than the one it asks for is a protocol error that ends the
+  // program. The window takes the size it is given, never less than designed,
+  // and shows the form at its designed size in the middle.
+  setMinimumSize(size);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  resize(size);
+  PlaceClientArea();
+}
+
+void FormWindow::SetBackground(const QColor& color) {
+  QPalette own = client_->palette();
+  own.setColor(QPalette::Window, color);
+  client_->setPalette(own);
+  client_->setAutoFillBackground(true);
+  if (client_ == this) return;
+  // Around the form, in a window larger than designed.
+  QPalette around = palette();
+  around.setColor(QPalette::Window, FaceColor());
+  setPalette(around);
+  setAutoFillBackground(true);
+}
+
 void FormWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  PlaceClientArea();
+}
+
+// The caption bar spans the window; the client area keeps its designed size,
+// centred under the bar.
+void FormWindow::PlaceClientArea() {
   if (titleBar_ == nullptr) return;
   titleBar_->setGeometry(0, 0, width(), TitleBar::kHeight);
-  client_->setGeometry(0, TitleBar::kHeight, width(), height() - TitleBar::kHeight);
+  const QSize client(designedSize_.width(), designedSize_.height() - TitleBar::kHeight);
+  client_->setGeometry((width() - designedSize_.width()) / 2,
+                       TitleBar::kHeight + (height() - designedSize_.height()) / 2, client.width(),
+                       client.height());
 }
 
 void FormWindow::Adopt(QWidget* control, std::int32_t id, ControlKind kind) {
@@ -108,6 +153,11 @@ void FormWindow::CentreIfFramed() {
   CentreOnPrimaryScreen(*this, frame);
 }
 
+void FormWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) TellReadersTheFocus(*this);
+}
+
 void FormWindow::closeEvent(QCloseEvent* event) {
   // Closing is never vetoed.
   event->accept();
@@ -119,6 +169,8 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress: {
       const auto& key = *static_cast<QKeyEvent*>(event);
+      // Neither judged nor closing the window: the list it closed had it.
+      if (KeyTakenByList(key)) return true;
       const QPointer<FormWindow> self(this);
       if (const int code = VirtualKeyCode(key))
         Raise(ControlIdOf(watched), Event::kKeyPressed, code);

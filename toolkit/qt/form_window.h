@@ -28,6 +28,11 @@ class FormWindow : public QWidget {
   QWidget& Client() { return *client_; }
   // Fixes the size of the client area; the window grows by the caption bar.
   void SetClientSize(int width, int height);
+  // The window's size as designed, caption bar included, frame excluded.
+  QSize DesignedSize() const { return designedSize_; }
+  void SetDesignedSize(const QSize& size);
+  // The colour behind the controls.
+  void SetBackground(const QColor& color);
 
   // Routes the events of a control of this window.
   void Adopt(QWidget* control, std::int32_t id, ControlKind kind);
@@ -41,6 +46,7 @@ class FormWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -48,10 +54,12 @@ class FormWindow : public QWidget {
  private:
   void Raise(std::int32_t control, Event event, int keyCode = 0);
   std::int32_t ControlIdOf(const QObject* watched) const;
+  void PlaceClientArea();
 
   LoadedWindow* record_;
   TitleBar* titleBar_ = nullptr;
   QWidget* client_ = this;
   bool awaitingFrame_ = false;
   QMargins guessedFrame_;
+  QSize designedSize_;
 };

@@ -6,9 +6,11 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QProxyStyle>
 #include <QStyleOptionComplex>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -45,7 +47,22 @@ class SlimArrowStyle : public QProxyStyle {
   static constexpr int kNarrowing = 4;
 };
 
+// The key the open list saw last, until the window system's delivery of that
+// press is over: the shortcut pass and the press come in one go.
+int keyOfClosedList = 0;
+
+void NoteKeyOfList(int key) {
+  if (keyOfClosedList == 0) QTimer::singleShot(0, [] { keyOfClosedList = 0; });
+  keyOfClosedList = key;
+}
+
 }  // namespace
+
+bool KeyTakenByList(const QKeyEvent& key) {
+  if (keyOfClosedList == 0 || key.key() != keyOfClosedList) return false;
+  keyOfClosedList = 0;
+  return true;
+}
 
 ListCombo::ListCombo(QWidget* parent) : QComboBox(parent) {
   setEditable(false);
@@ -58,6 +75,8 @@ ListCombo::ListCombo(QWidget* parent) : QComboBox(parent) {
   style->setParent(this);
   setStyle(style);
   view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // Installed after the list's own filter, so it sees each key first.
+  view()->installEventFilter(this);
 }
 
 void ListCombo::AddItem(const QString& text, std::int32_t value) {
@@ -73,4 +92,15 @@ void ListCombo::showPopup() {
   const int wanted = kDropDownReach - height();
   setMaxVisibleItems(std::max(1, (wanted + row - 1) / row));
   QComboBox::showPopup();
+}
+
+bool ListCombo::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == view()) {
+    if (event->type() == QEvent::ShortcutOverride && view()->isVisible())
+      NoteKeyOfList(static_cast<QKeyEvent*>(event)->key());
+    // The press reached the list itself: nothing is left to take from the window.
+    else if (event->type() == QEvent::KeyPress)
+      keyOfClosedList = 0;
+  }
+  return QComboBox::eventFilter(watched, event);
 }

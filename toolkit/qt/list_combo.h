@@ -21,4 +21,13 @@ class ListCombo : public QComboBox {
 
  protected:
   void showPopup() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 };
+
+class QKeyEvent;
+
+// Whether a key press went to an open drop-down list, which closed on it, and
+// only then reached the window's focused control: on some platforms (Wayland)
+// the list closes while Qt asks whether the key is a shortcut, and the press
+// itself goes on to the window. The key belongs to the list alone.
+bool KeyTakenByList(const QKeyEvent& key);

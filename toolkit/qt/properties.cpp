@@ -66,7 +66,7 @@ double GetWindowNumber(const LoadedWindow& window, Property property) {
 }
 
 void SetWindowNumber(const LoadedWindow& window, Property property, int value) {
-  QWidget& widget = *window.widget;
+  FormWindow& widget = *window.widget;
   // Sizes count the frame; the client keeps its fixed size otherwise.
   const QSize frame = widget.frameGeometry().size() - widget.size();
   switch (property) {
@@ -77,10 +77,10 @@ void SetWindowNumber(const LoadedWindow& window, Property property, int value) {
       widget.move(widget.frameGeometry().left(), value);
       return;
     case Property::kWidth:
-      widget.setFixedWidth(std::max(0, value - frame.width()));
+      widget.SetDesignedSize({std::max(0, value - frame.width()), widget.DesignedSize().height()});
       return;
     case Property::kHeight:
-      widget.setFixedHeight(std::max(0, value - frame.height()));
+      widget.SetDesignedSize({widget.DesignedSize().width(), std::max(0, value - frame.height())});
       return;
     case Property::kVisible:
       widget.setVisible(value != 0);

@@ -15,6 +15,15 @@ namespace {
 constexpr int kCloseSize = 18;
 constexpr int kCloseMargin = 5;
 const QColor kCloseHover(232, 17, 35);
+// Fixed rather than the style's, which may put grey on grey. Each pair keeps
+// at least 4.5:1 between text and bar: black on the active bar (14:1), dark
+// grey on the paler inactive one (5:1), white on the hovered close button
+// (4.6:1).
+const QColor kActiveBar(214, 214, 214);
+const QColor kActiveText(0, 0, 0);
+const QColor kInactiveBar(235, 235, 235);
+const QColor kInactiveText(100, 100, 100);
+const QColor kBarEdge(160, 160, 160);
 
 }  // namespace
 
@@ -39,12 +48,11 @@ QRect TitleBar::CloseButtonRect() const {
 void TitleBar::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const bool active = window()->isActiveWindow();
-  painter.fillRect(rect(), palette().color(QPalette::Active, QPalette::Mid));
-  painter.setPen(palette().color(QPalette::Active, QPalette::Dark));
+  painter.fillRect(rect(), active ? kActiveBar : kInactiveBar);
+  painter.setPen(kBarEdge);
   painter.drawLine(0, height() - 1, width(), height() - 1);
 
-  const QColor text =
-      palette().color(active ? QPalette::Active : QPalette::Disabled, QPalette::WindowText);
+  const QColor text = active ? kActiveText : kInactiveText;
   painter.setFont(FontFor({.pixelHeight = 14, .weight = 700}));
   painter.setPen(text);
   const QRect titleRect = rect().adjusted(kCloseMargin, 0, -(kCloseSize + 2 * kCloseMargin), 0);
@@ -90,7 +98,10 @@ void TitleBar::leaveEvent(QEvent*) {
   update(CloseButtonRect());
 }
 
-void TitleBar::changeEvent(QEvent* event) {
-  QWidget::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange) update();
+// The window passes its activation on to its children as these two events;
+// ActivationChange reaches only the window itself.
+bool TitleBar::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
+    update();
+  return QWidget::event(event);
 }

@@ -16,5 +16,12 @@ std::string SpokenQuestion(const DrillState& state);
 // template's cucumber.
 std::string SpokenFruit(std::int32_t kind, bool crossedOut);
 
-// The judgement mark as a screen reader says it.
+// The first picture of a group names the group and its size, so that a
+// reader going from picture to picture hears where one group ends.
+std::string SpokenGroupStart(bool first, std::int32_t count, const std::string& fruit);
+
+// The judgement mark as a screen reader says it: praise, or try again.
 std::string SpokenMark(bool right);
+
+// The question drawn after a right answer, as it is announced.
+std::string SpokenNextQuestion(const DrillState& state);

@@ -55,8 +55,8 @@ void AddProgramFont(std::string_view fontFileBytes);
 // label's name is its caption.
 void SetAccessibleName(ControlRef ref, std::string_view name);
 void SetAccessibleDescription(ControlRef ref, std::string_view description);
-// Has screen readers say `text` at once, as an alert over the control, as
-// they do when a message appears; the empty text withdraws it.
+// Has screen readers say `text` at once, as a notification over the control,
+// as they do when a message appears; the empty text withdraws it.
 void Announce(ControlRef ref, std::string_view text);
 
 // Returns after `milliseconds`, dispatching every event meanwhile.
