@@ -89,7 +89,7 @@ class Desktop(Page):
         # (what is typed, mark spoken, counters after) for a wrong, then a right answer.
         cases = [
             ("wrong", lambda: "", "错了，再试一次", ("0", "1")),
-            ("right", lambda: str(b.answer()), "正确", ("1", "1")),
+            ("right", lambda: str(b.answer()), "对了，真棒！", ("1", "1")),
         ]
         for what, typed, spoken, counters in cases:
             with self.subTest(what):
