@@ -76,8 +76,9 @@ for row in "${cases[@]}"; do
   [[ -f $dir/tavrin.exe && -f $dir/Uninstall.exe ]] || fail "no program in $dir"
   # In KiB, within a tenth of what the folder holds.
   actual=$(du -sk --apparent-size "$dir" | cut -f1)
-  [[ -n $size ]] && ((16#$size * 10 >= actual * 9 && 16#$size * 10 <= actual * 11)) ||
+  if [[ -z $size ]] || ((16#$size * 10 < actual * 9 || 16#$size * 10 > actual * 11)); then
     fail "Apps & features gives the size as '${size:-nothing}', the folder holds $actual KiB"
+  fi
   shortcut=$(compgen -G "$driveC/$menu/塔文口算.lnk" || true)
   [[ -n $shortcut ]] || fail "no Start-menu entry 塔文口算 in $menu"
 
