@@ -29,7 +29,9 @@ xdotool windowfocus --sync "$window" 2>/dev/null || true
 sleep 1
 
 # Wine's top-level X window is the client area; the solved counter sits at (425, 286) in it.
-eval "$(xdotool getwindowgeometry --shell "$window")"
+# xwininfo, as xdotool's position is off by the frame once the window manager has framed it.
+read -r X Y < <(xwininfo -id "$window" |
+  awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }')
 counter="53x24+$((X + 425))+$((Y + 286))"
 import -window root -crop "$counter" "$work/before.png"
 
