@@ -15,21 +15,24 @@ qtToolchain=$qt/lib/cmake/Qt6/qt.toolchain.cmake
 mingwToolchain=$PWD/cmake/mingw-toolchain.cmake
 [[ -f $qtToolchain ]] || { echo "configure.sh: no Qt for Windows in $qt" >&2; exit 1; }
 
-Cached() {
-  sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"
-}
+# What the folder was last configured with, written once the configure has succeeded. The
+# cache is no witness: a configure with a new toolchain file records the new name there
+# while the build goes on using the old one.
+stamp=$build/tavrin-configured-with
+wanted=$(printf '%s\n' "$qtToolchain" "$mingwToolchain")
 if [[ -f $build/CMakeCache.txt ]]; then
-  was=$(Cached CMAKE_TOOLCHAIN_FILE)
-  wasChained=$(Cached QT_CHAINLOAD_TOOLCHAIN_FILE)
-  if [[ $was != "$qtToolchain" || $wasChained != "$mingwToolchain" ]]; then
+  was=$(cat "$stamp" 2>/dev/null || true)
+  if [[ $was != "$wanted" ]]; then
     [[ $(realpath "$build") != "$PWD" ]] || { echo "configure.sh: $build is the source tree" >&2; exit 1; }
-    echo "windows: $build was configured with ${was:-no toolchain file}${wasChained:+ and $wasChained};" \
-      "removing it to configure against $qt" >&2
+    echo "windows: $build was configured with ${was:-an unknown Qt}; removing it to configure" \
+      "against $qt" >&2
     rm -rf "$build"
   fi
 fi
+rm -f "$stamp"
 cmake -S . -B "$build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$qtToolchain" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$mingwToolchain" \
   -DCMAKE_BUILD_TYPE=Release \
   "$@"
+echo "$wanted" >"$stamp"

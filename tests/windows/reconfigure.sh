@@ -4,9 +4,9 @@
 #
 # reconfigure.sh <scripts/windows/configure.sh> <Qt prefix>
 # A Windows build folder follows the Qt it is configured against: configured again with the
-# same Qt it is kept, with another Qt prefix (here a second name for the same one) it is made
-# afresh and builds against the new prefix only. Without the tests it looks for neither Wine
-# nor the test font.
+# same Qt it is kept, with another Qt prefix (here a second name for the same one) or when it
+# was configured by other means it is made afresh and builds against the new prefix only.
+# Without the tests it looks for neither Wine nor the test font.
 set -euo pipefail
 configure=$1 qt=$2
 tmp=$(mktemp -d)
@@ -39,6 +39,13 @@ Configure "$tmp/qt-b"
   fail "the toolchain file is $(Cached CMAKE_TOOLCHAIN_FILE)"
 grep -q "$tmp/qt-b/" "$build/build.ninja" || fail "the build does not use $tmp/qt-b"
 ! grep -q "$tmp/qt-a/" "$build/build.ninja" || fail "the build still uses $tmp/qt-a"
+
+# A folder configured by other means (by hand, or by a build.sh that reconfigured in place and
+# so left the cache naming a Qt that the build does not use) is not trusted either.
+rm "$build/tavrin-configured-with"
+touch "$build/kept"
+Configure "$tmp/qt-b"
+[[ ! -e $build/kept ]] || fail "a folder of unknown making was kept"
 
 for variable in TAVRIN_WINE TAVRIN_DEJAVU_DIR CMAKE_CROSSCOMPILING_EMULATOR; do
   [[ -z $(Cached $variable) ]] || fail "a build without tests looked for $variable: $(Cached $variable)"
