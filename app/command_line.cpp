@@ -118,6 +118,11 @@ std::string UsageText() {
 #else
   text += "This build never opens the maker's page in the web browser.\n";
 #endif
+#ifdef _WIN32
+  // Windows has no manual pages; what ships beside the program is its licence texts.
+  text += "The licence texts are in the licenses folder beside tavrin.exe.\n";
+#else
   text += "The manual page is tavrin(6).\n";
+#endif
   return text;
 }

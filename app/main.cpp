@@ -6,6 +6,9 @@
 #include "forms/main_form.h"
 #include "startup.h"
 #include "toolkit/form.h"
+#ifdef _WIN32
+#include "parent_console.h"
+#endif
 
 #include <QApplication>
 
@@ -16,6 +19,9 @@
 int main(int argc, char* argv[]) {
   const CommandLine commandLine =
       ParseCommandLine(std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1)));
+#ifdef _WIN32
+  if (commandLine.action != CommandLineAction::kRun) UseParentConsole();
+#endif
   switch (commandLine.action) {
     case CommandLineAction::kHelp:
       std::fputs(UsageText().c_str(), stdout);

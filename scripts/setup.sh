@@ -59,8 +59,8 @@ if [[ ${TAVRIN_RENDER:-0} == 1 ]]; then
 fi
 if [[ ${TAVRIN_WINDOWS:-0} == 1 ]]; then
   # make windows: the cross compiler, Qt's build from the Debian source, the setup program,
-  # and Wine with a display and key events for the tests.
-  packages+=(g++-mingw-w64-x86-64-posix dpkg-dev perl python3 xz-utils nsis wine64 wine xvfb xauth xdotool x11-utils imagemagick unzip fonts-dejavu-core)
+  # and Wine with a display, a window manager and key events for the tests.
+  packages+=(g++-mingw-w64-x86-64-posix dpkg-dev perl python3 xz-utils nsis wine64 wine xvfb xauth openbox xdotool x11-utils imagemagick unzip fonts-dejavu-core)
 fi
 
 missing=()

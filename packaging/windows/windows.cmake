@@ -5,20 +5,19 @@
 # DLLs and the Qt plugins it loads, the licence texts), and the two ways it is handed out, a
 # portable zip and a setup program.
 
+# The DLL list, -print-file-name and the flags of the whole build are MinGW-w64's.
+if(NOT MINGW)
+  message(FATAL_ERROR "Windows builds are made with MinGW-w64 (cmake/mingw-toolchain.cmake, "
+                      "see scripts/windows/build.sh); ${CMAKE_CXX_COMPILER_ID} is not supported")
+endif()
+
 # tavrin.ico is assets/icons/hicolor/48x48/apps/org.example.tavrin.png converted with
 # ImageMagick (convert org.example.tavrin.png tavrin.ico).
 set(TAVRIN_RC_ICON ${CMAKE_CURRENT_LIST_DIR}/tavrin.ico)
 set(TAVRIN_RC_VERSION "${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},${PROJECT_VERSION_PATCH},0")
 set(TAVRIN_RC_VERSION_TEXT "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0")
-if(MSVC)
-  # The MSVC linker writes a manifest of its own and merges .manifest sources into it; a
-  # second one in the .rc would be a duplicate resource.
-  set(TAVRIN_RC_MANIFEST "")
-  target_sources(tavrin PRIVATE ${CMAKE_CURRENT_LIST_DIR}/tavrin.manifest)
-else()
-  set(TAVRIN_RC_MANIFEST
-      "CREATEPROCESS_MANIFEST_RESOURCE_ID RT_MANIFEST \"${CMAKE_CURRENT_LIST_DIR}/tavrin.manifest\"")
-endif()
+set(TAVRIN_RC_MANIFEST
+    "CREATEPROCESS_MANIFEST_RESOURCE_ID RT_MANIFEST \"${CMAKE_CURRENT_LIST_DIR}/tavrin.manifest\"")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/tavrin.rc.in tavrin.rc @ONLY)
 target_sources(tavrin PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/tavrin.rc)
 # A GUI program: no console window beside the main window.
@@ -33,26 +32,29 @@ set(qtPlugins
     Qt6::QWindowsVistaStylePlugin styles
     Qt6::QGifPlugin imageformats
     Qt6::QJpegPlugin imageformats)
+# The DLLs as installed, relative to the prefix: these and nothing else get stripped, so an
+# install into a folder shared with other programs leaves their files alone.
+set(copiedDlls)
 foreach(module IN LISTS qtModules)
   install(FILES $<TARGET_FILE:${module}> DESTINATION .)
+  list(APPEND copiedDlls $<TARGET_FILE_NAME:${module}>)
 endforeach()
 while(qtPlugins)
   list(POP_FRONT qtPlugins plugin folder)
   install(FILES $<TARGET_FILE:${plugin}> DESTINATION ${folder})
+  list(APPEND copiedDlls ${folder}/$<TARGET_FILE_NAME:${plugin}>)
 endwhile()
-if(NOT TAVRIN_MINGW_RUNTIME_DLLS)
-  foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
-    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
-                    OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
-    list(APPEND TAVRIN_MINGW_RUNTIME_DLLS ${path})
-  endforeach()
-endif()
+include(${PROJECT_SOURCE_DIR}/cmake/mingw-runtime.cmake)
 install(FILES ${TAVRIN_MINGW_RUNTIME_DLLS} DESTINATION .)
+foreach(dll IN LISTS TAVRIN_MINGW_RUNTIME_DLLS)
+  get_filename_component(name "${dll}" NAME)
+  list(APPEND copiedDlls ${name})
+endforeach()
 # Only the program is stripped by install(TARGETS); the copied DLLs carry their symbol tables.
 install(CODE "
-  file(GLOB_RECURSE dlls \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll\")
-  foreach(dll IN LISTS dlls)
-    execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"\${dll}\" COMMAND_ERROR_IS_FATAL ANY)
+  foreach(dll IN ITEMS ${copiedDlls})
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded
+                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${dll}\" COMMAND_ERROR_IS_FATAL ANY)
   endforeach()
 ")
 
@@ -87,7 +89,9 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY Tavrin)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Tavrin)
 set(CPACK_NSIS_DISPLAY_NAME "塔文口算")
 set(CPACK_NSIS_PACKAGE_NAME "塔文口算")
-set(CPACK_NSIS_URL_INFO_ABOUT https://${TAVRIN_MAKER_ADDRESS})
+# The address the program opens (the toolkit's shell open puts http:// before the bare host
+# name, and the shell adds the slash), so that Apps & features and the program agree.
+set(CPACK_NSIS_URL_INFO_ABOUT http://${TAVRIN_MAKER_ADDRESS}/)
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 set(CPACK_NSIS_MUI_ICON ${TAVRIN_RC_ICON})
 set(CPACK_NSIS_MUI_UNIICON ${TAVRIN_RC_ICON})

@@ -4,12 +4,17 @@
 #
 # Builds the Qt that the Windows program links against: the host's own Qt version, from
 # Debian's source package, cross-compiled with MinGW-w64 and cut down to what the program
-# uses. The result lands in a cache outside the checkout, keyed by the Qt version and the
-# configure options, and is reused when it is already there.
-# Prints the prefix on the last line of its output.
+# uses. The result lands in a cache outside the checkout, keyed by everything that goes into
+# it (key_inputs below), and is reused when it is already there.
+# `build-qt.sh --prefix` prints the prefix for the current inputs without building anything.
+# Prints the prefix on standard output and nothing else there: the progress and the Qt build's
+# own output go to standard error, so a caller takes the prefix with $(...) and the log it
+# writes to is only ever appended to.
 set -euo pipefail
+exec 3>&1 1>&2
 
 here=$(cd "$(dirname "$0")" && pwd)
+toolchain=$(cd "$here/../../cmake" && pwd)/mingw-toolchain.cmake
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/tavrin
 
 # The same Qt as the host's tools (moc, rcc, uic), which the cross build runs.
@@ -51,13 +56,29 @@ options=(
   -DFEATURE_system_pcre2=OFF
   -DFEATURE_system_doubleconversion=OFF
 )
-key=$( (printf '%s\n' "$version" "${options[@]}"; cat "$here/mingw-toolchain.cmake") |
-  sha256sum | cut -c1-12)
+# Everything that shapes what lands in the prefix: the source, the options, the compiler and
+# its runtime, the toolchain file, and the steps that build, install and gather the notices
+# (this script and qt-notices.py). Any change gives a new prefix, never a reused old one.
+key_inputs() {
+  printf '%s\n' "qt6-base $version" "${options[@]}"
+  dpkg-query -W -f='${Package} ${Version}\n' g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
+  local f
+  for f in "$toolchain" "$here/build-qt.sh" "$here/qt-notices.py"; do
+    printf '== %s\n' "$(basename "$f")"
+    cat "$f"
+  done
+}
+key=$(key_inputs | sha256sum | cut -c1-12)
 prefix=$cache/qt-$upstream-$key
+
+if [[ ${1:-} == --prefix ]]; then
+  echo "$prefix" >&3
+  exit 0
+fi
 
 if [[ -f $prefix/.complete ]]; then
   echo "qt: reusing $prefix"
-  echo "$prefix"
+  echo "$prefix" >&3
   exit 0
 fi
 
@@ -101,7 +122,7 @@ fi
 echo "qt: configuring $src for Windows into $prefix"
 rm -rf "$work/build" "$prefix"
 cmake -S "$src" -B "$work/build" -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE="$here/mingw-toolchain.cmake" \
+  -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DCMAKE_INSTALL_PREFIX="$prefix" \
   -DQT_HOST_PATH=/usr \
   -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
@@ -115,7 +136,8 @@ mkdir -p "$notices"
 cp "$src/LICENSES/LGPL-3.0-only.txt" "$notices/"
 python3 "$here/qt-notices.py" "$src" >"$notices/Qt-third-party.txt"
 echo "qt6-base $version" >"$notices/debian-source"
+key_inputs >"$prefix/.key-inputs"
 touch "$prefix/.complete"
 rm -rf "$work"
 echo "qt: built in $(($(date +%s) - started)) s"
-echo "$prefix"
+echo "$prefix" >&3

@@ -5,19 +5,19 @@
 # scripts/windows/build.sh [build folder]
 # Cross-builds the Windows program and writes the portable zip and the setup program into
 # the build folder (build-windows by default). Installs what it needs and builds Qt for
-# Windows once; see build-qt.sh.
+# Windows once; see build-qt.sh. A build folder made against another Qt is made afresh; see
+# configure.sh. Every step writes to the inherited standard output and error, so a log file
+# that they go to is only ever appended to.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build-windows}
 
 TAVRIN_WINDOWS=1 scripts/setup.sh
-qt=$(scripts/windows/build-qt.sh | tee /dev/stderr | tail -n1)
+# The Qt build's progress goes to standard error; standard output has the prefix alone.
+qt=$(scripts/windows/build-qt.sh)
 
-cmake -S . -B "$build" -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/scripts/windows/mingw-toolchain.cmake" \
-  -DCMAKE_BUILD_TYPE=Release \
-  ${CMAKE_FLAGS:-} >/dev/null
+# shellcheck disable=SC2086 # CMAKE_FLAGS holds several arguments
+scripts/windows/configure.sh "$build" "$qt" ${CMAKE_FLAGS:-} >/dev/null
 cmake --build "$build"
 (cd "$build" && cpack -B "$PWD/packages" >/dev/null)
 cp "$build"/packages/tavrin-*-win64.zip "$build"/packages/tavrin-*-win64-setup.exe "$build"/

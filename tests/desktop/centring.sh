@@ -10,14 +10,7 @@ width=1024 height=768
 source "$(dirname "$0")/../support/virtual_display.sh"
 
 start_xvfb "${width}x${height}"
-if [[ $manager == openbox ]]; then
-  DISPLAY=$display openbox --sm-disable >"$work/openbox.log" 2>&1 &
-  pids+=($!)
-  # Openbox names its theme on the root window last; a window mapped before that may be left
-  # unmanaged and never shown.
-  for _ in $(seq 100); do DISPLAY=$display xprop -root _OB_THEME 2>/dev/null | grep -q '"' && break; sleep 0.1; done
-  sleep 0.5
-fi
+if [[ $manager == openbox ]]; then start_window_manager; fi
 
 set +e
 out=$(env -u WAYLAND_DISPLAY DISPLAY="$display" QT_QPA_PLATFORM=xcb TAVRIN_DRIVE=centre \

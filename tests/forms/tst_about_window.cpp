@@ -135,10 +135,12 @@ void PressEscape() {
 
 // Clicks the main window's About button, runs `whileOpen` once the About window
 // is on screen and then closes it with `close`, unless `whileOpen` did. Returns
-// false when the window never showed.
+// false, and says why, when the window never showed or was still open when the
+// watchdog came.
 bool WithAboutOpen(const std::function<void()>& whileOpen,
                    const std::function<void()>& close = PressEscape) {
   bool ran = false;
+  bool leftOpen = false;
   QTimer poll;
   poll.setInterval(10);
   QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -150,17 +152,26 @@ bool WithAboutOpen(const std::function<void()>& whileOpen,
     poll.stop();
     whileOpen();
     if (About() != nullptr) close();
+    // On Windows the processEvents() that QTest::keyClick runs takes away the
+    // window loop's wake-up when the key closes the window; an event posted now
+    // brings the loop round to see that it is done.
+    QTimer::singleShot(0, qApp, [] {});
   });
-  // A test that fails to close the window must not hang the run.
+  // A test that fails to close the window must not hang the run, nor pass.
   QTimer watchdog;
   watchdog.setSingleShot(true);
-  QObject::connect(&watchdog, &QTimer::timeout, [] {
-    if (QWidget* about = About()) about->close();
+  QObject::connect(&watchdog, &QTimer::timeout, [&leftOpen] {
+    if (QWidget* about = About()) {
+      leftOpen = true;
+      about->close();
+    }
   });
   poll.start();
   watchdog.start(10000);
   QTest::mouseClick(Widget(kAboutButton), Qt::LeftButton);
-  return ran;
+  if (!ran) qWarning("the About window never showed");
+  if (leftOpen) qWarning("the About window was still open after 10 s; the watchdog closed it");
+  return ran && !leftOpen;
 }
 
 QPoint CentreIn(QWidget* control) {
@@ -486,17 +497,19 @@ class TestAboutWindow : public QObject {
   void waitGoesOnOnlyAfterClosing() {
     QElapsedTimer clock;
     qint64 closedAt = -1;
+    bool closed = false;
     QTimer::singleShot(50, [&] {
-      WithAboutOpen([] {},
-                    [&] {
-                      QTest::qWait(400);
-                      closedAt = clock.elapsed();
-                      PressEscape();
-                    });
+      closed = WithAboutOpen([] {},
+                             [&] {
+                               QTest::qWait(400);
+                               closedAt = clock.elapsed();
+                               PressEscape();
+                             });
     });
     clock.start();
     Wait(200);
     const qint64 waitedUntil = clock.elapsed();
+    QVERIFY(closed);
     QVERIFY(closedAt >= 400);
     QVERIFY(waitedUntil >= closedAt);
     QVERIFY(!IsWindowLoaded(WindowId::kAbout));

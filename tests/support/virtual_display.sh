@@ -58,23 +58,41 @@ start_xvfb() {
   xauth -q add "$display" . "$cookie"
 }
 
-# close_with_escape PID: the program's main window is shown, takes the focus and closes on
-# Escape, and the program ends with 0. Escape goes to the focused window, as from a keyboard:
-# sent to a window without the focus, xdotool would fall back to synthetic events and fail on
-# the key release once the press has already closed the window.
-close_with_escape() {
-  local appPid=$1 window rc=0
-  window=$(DISPLAY=$display timeout 30 xdotool search --sync --onlyvisible --name '^TavrinV2\.0$' |
+# start_window_manager: openbox on $display, ready to manage windows when this returns.
+start_window_manager() {
+  DISPLAY=$display openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  pids+=($!)
+  # Openbox names its theme on the root window last; a window mapped before that may be left
+  # unmanaged and never shown.
+  for _ in $(seq 100); do DISPLAY=$display xprop -root _OB_THEME 2>/dev/null | grep -q '"' && break; sleep 0.1; done
+  sleep 0.5
+}
+
+# main_window [SECONDS]: prints the X window id of the visible window titled TavrinV2.0,
+# waiting up to SECONDS (30) for it.
+main_window() {
+  local window
+  window=$(DISPLAY=$display timeout "${1:-30}" xdotool search --sync --onlyvisible --name '^TavrinV2\.0$' |
     head -n 1) || true
-  [[ -n $window ]] || fail "no visible window titled TavrinV2.0 within 30 s"
+  [[ -n $window ]] || fail "no visible window titled TavrinV2.0 within ${1:-30} s"
+  echo "$window"
+}
+
+# close_with_escape PID [SECONDS]: the program's main window is shown, takes the focus and
+# closes on Escape, and the program ends with 0 within SECONDS (10). Escape goes to the focused
+# window, as from a keyboard: sent to a window without the focus, xdotool would fall back to
+# synthetic events and fail on the key release once the press has already closed the window.
+close_with_escape() {
+  local appPid=$1 seconds=${2:-10} window rc=0
+  window=$(main_window 60)
   DISPLAY=$display timeout 10 xdotool windowfocus --sync "$window" 2>"$work/xdotool.log" ||
     fail "window $window did not take the focus"
   DISPLAY=$display xdotool key Escape 2>>"$work/xdotool.log" || fail "xdotool key Escape"
-  for _ in $(seq 100); do
+  for _ in $(seq $((seconds * 10))); do
     kill -0 "$appPid" 2>/dev/null || break
     sleep 0.1
   done
-  kill -0 "$appPid" 2>/dev/null && fail "tavrin still runs 10 s after Escape"
+  kill -0 "$appPid" 2>/dev/null && fail "tavrin still runs $seconds s after Escape"
   wait "$appPid" || rc=$?
   [[ $rc -eq 0 ]] || fail "tavrin ended with exit code $rc after Escape"
 }

@@ -8,40 +8,32 @@
 # presses, Escape, exit code 0, and the maker's page handed to the system's browser.
 set -euo pipefail
 zip=$1 wineRun=$2 maker=$3
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/display.sh"
+source "$(dirname "$0")/../support/virtual_display.sh"
 
-tmp=$(mktemp -d)
-cleanup() {
-  [[ -n ${program:-} ]] && kill "$program" 2>/dev/null || true
-  StopDisplay
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
+unzip -q "$zip" -d "$work"
+exe=$(echo "$work"/tavrin-*-win64/tavrin.exe)
+[[ -f $exe ]] || fail "no tavrin.exe in the zip's folder"
 
-unzip -q "$zip" -d "$tmp"
-exe=$(echo "$tmp"/tavrin-*-win64/tavrin.exe)
-[[ -f $exe ]] || { echo "no tavrin.exe in the zip's folder" >&2; exit 1; }
+# Wine's shell hands web addresses to the browsers listed here: the stand-in writes them down.
+"$wineRun" --bare reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /d "$work/bin/xdg-open" /f >/dev/null
 
-# Wine's shell hands web addresses to the browsers listed here; this one writes them down.
-cat >"$tmp/browser" <<BROWSER
-#!/bin/sh
-echo "\$1" >>"$tmp/opened"
-BROWSER
-chmod +x "$tmp/browser"
-"$wineRun" --bare reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /d "$tmp/browser" /f >/dev/null
-
-StartDisplay
-"$wineRun" --bare "$exe" &
+start_xvfb
+export DISPLAY=$display
+# Without a window manager Wine waits two seconds for every window it hides.
+start_window_manager
+"$wineRun" --bare "$exe" >"$work/tavrin.log" 2>&1 &
 program=$!
-window=$(MainWindow)
+pids+=("$program")
+window=$(main_window 60)
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 sleep 1
 
 # Wine's top-level X window is the client area; the solved counter sits at (425, 286) in it.
-eval "$(xdotool getwindowgeometry --shell "$window")"
+# xwininfo, as xdotool's position is off by the frame once the window manager has framed it.
+read -r X Y < <(xwininfo -id "$window" |
+  awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }')
 counter="53x24+$((X + 425))+$((Y + 286))"
-import -window root -crop "$counter" "$tmp/before.png"
+import -window root -crop "$counter" "$work/before.png"
 
 # The question's answer is not known from outside: try each until the solved counter moves.
 # A wrong one shows the dog for a second and clears the box.
@@ -50,24 +42,15 @@ for answer in {1..20}; do
   xdotool type --delay 30 "$answer"
   xdotool key Return
   sleep 1.6
-  import -window root -crop "$counter" "$tmp/after.png"
-  if ! compare -metric AE "$tmp/before.png" "$tmp/after.png" null: 2>/dev/null; then
+  import -window root -crop "$counter" "$work/after.png"
+  if ! compare -metric AE "$work/before.png" "$work/after.png" null: 2>/dev/null; then
     solved=$answer
     break
   fi
 done
-[[ -n $solved ]] || { echo "no answer from 1 to 20 moved the solved counter" >&2; exit 1; }
+[[ -n $solved ]] || fail "no answer from 1 to 20 moved the solved counter"
 echo "answered $solved"
 
-xdotool key Escape
-WaitExit "$program" 30
-program=
-[[ $exitCode == 0 ]] || { echo "tavrin.exe ended with $exitCode" >&2; exit 1; }
-
-for tries in {1..50}; do
-  [[ -s $tmp/opened ]] && break
-  sleep 0.2
-done
-opened=$(cat "$tmp/opened" 2>/dev/null || true)
-[[ $opened == "http://$maker"* ]] || { echo "the browser got '$opened', not http://$maker" >&2; exit 1; }
-echo "the browser got $opened"
+close_with_escape "$program" 30
+expect_opened "http://$maker/" 1
+echo "the browser got $(cat "$work/opened")"
