@@ -11,12 +11,16 @@
 // types, presses keys and tries what a user could click in the caption bar;
 // given the seat's X display in TAVRIN_SEAT_DISPLAY, it also presses real keys
 // there, which reach the program through the compositor: the compositor's own
-// maximise on both windows.
+// maximise on both windows. TAVRIN_DRIVE=list (with that seat) only presses
+// keys in the open range list and then on the main window, which Escape closes.
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMargins>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
@@ -57,23 +61,28 @@ bool Exposed(QWidget* window) {
          window->windowHandle()->isExposed();
 }
 
-// Presses keys as the keyboard of the compositor's seat does; false without
-// that seat.
-bool SeatKeys(const QStringList& keys) {
+// Runs xdotool on the display of the compositor's seat, whose keyboard and
+// pointer the compositor passes on to the program; false without that seat.
+bool Seat(const QStringList& arguments) {
   const QString display = qEnvironmentVariable("TAVRIN_SEAT_DISPLAY");
   if (display.isEmpty()) return false;
   QProcess xdotool;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("DISPLAY"), display);
   xdotool.setProcessEnvironment(environment);
-  xdotool.start(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + keys);
+  xdotool.start(QStringLiteral("xdotool"), arguments);
   // The program keeps running its events while the keys go out.
   if (!WaitFor([&] { return xdotool.state() == QProcess::NotRunning; }) ||
       xdotool.exitCode() != 0) {
-    Fail(QStringLiteral("xdotool key %1").arg(keys.join(' ')));
+    Fail(QStringLiteral("xdotool %1").arg(arguments.join(' ')));
     return false;
   }
   return true;
+}
+
+// Presses and releases keys as the keyboard of the compositor's seat does.
+bool SeatKeys(const QStringList& keys) {
+  return Seat(QStringList{QStringLiteral("key")} + keys);
 }
 
 // The compositor's maximise (weston: Super+Shift+M) gives the window the size
@@ -96,6 +105,88 @@ void MaximiseByTheCompositor(QWidget& window) {
   SeatKeys({QStringLiteral("super+shift+m")});
   if (!WaitFor([&] { return window.size() == designed; }))
     Fail(QStringLiteral("%1 never came back from maximised").arg(window.windowTitle()));
+}
+
+// The range list opened from the seat's keyboard: Escape only closes it, and
+// Down, Return only pick the next range; neither judges, counts or closes the
+// window. Once it is closed, Return judges again and Escape closes the window,
+// which ends the program.
+void KeysInTheOpenList(QWidget& main) {
+  const QPointer<QWidget> window(&main);
+  // The window and its controls go away when a key closes it.
+  const QPointer<QComboBox> combo = main.findChild<QComboBox*>(QStringLiteral("组合框_20以内范围"));
+  auto* answer = main.findChild<QLineEdit*>(QStringLiteral("编辑框_数和"));
+  // A label's name is its caption.
+  auto* errors = main.findChild<QWidget*>(QStringLiteral("标签_错题数"));
+  auto* solved = main.findChild<QWidget*>(QStringLiteral("标签_出题数量"));
+  if (combo == nullptr || answer == nullptr || errors == nullptr || solved == nullptr) {
+    Fail(QStringLiteral("the range list, the answer box or a counter is missing"));
+    return;
+  }
+  const auto counters = [&] { return errors->accessibleName() + '/' + solved->accessibleName(); };
+  const QString untouched = counters();
+  // A compositor grants the list's grab only for the latest press or click:
+  // the key is released once the list is open, as a hand would.
+  const auto open = [&] {
+    if (!WaitFor([&] { return combo->hasFocus(); })) {
+      Fail(QStringLiteral("the range list never took the focus"));
+      return false;
+    }
+    if (!Seat({QStringLiteral("keydown"), QStringLiteral("alt+Down")}) ||
+        !WaitFor([&] { return combo->view()->isVisible(); })) {
+      Fail(QStringLiteral("Alt+Down never opened the range list"));
+      return false;
+    }
+    return Seat({QStringLiteral("keyup"), QStringLiteral("alt+Down")});
+  };
+  // The key that closed the list has been handled whole by then: what the
+  // window would have made of it (a judgement, its closing) has happened.
+  const auto closedBy = [&](const QString& key) {
+    if (!SeatKeys({key}) || !WaitFor([&] { return combo.isNull() || !combo->view()->isVisible(); }))
+      Fail(QStringLiteral("%1 left the range list open").arg(key));
+    else if (combo.isNull() || !window->isVisible())
+      Fail(QStringLiteral("%1 in the range list closed the window").arg(key));
+    else if (counters() != untouched)
+      Fail(QStringLiteral("%1 in the range list judged: counters %2, were %3")
+               .arg(key, counters(), untouched));
+    else
+      return true;
+    return false;
+  };
+
+  // The answer box has the focus; the range list is two tab stops on.
+  if (!SeatKeys({QStringLiteral("Tab"), QStringLiteral("Tab")})) return;
+  const int range = combo->currentIndex();
+  if (!open() || !closedBy(QStringLiteral("Escape"))) return;
+  if (combo->currentIndex() != range) Fail(QStringLiteral("Escape changed the range"));
+  Say(QStringLiteral("Escape closed the open range list alone"));
+
+  const bool last = range + 1 == combo->count();
+  if (!open() || !SeatKeys({last ? QStringLiteral("Up") : QStringLiteral("Down")}) ||
+      !closedBy(QStringLiteral("Return")))
+    return;
+  if (combo->currentIndex() != range + (last ? -1 : 1))
+    Fail(QStringLiteral("Return picked range %1, not the highlighted %2")
+             .arg(combo->currentIndex())
+             .arg(range + (last ? -1 : 1)));
+  Say(QStringLiteral("Return in the open range list picked %1 alone").arg(combo->currentText()));
+
+  // Picking a range gives the answer box the focus back; an empty answer is a wrong one.
+  if (!WaitFor([&] { return answer->hasFocus(); })) {
+    Fail(QStringLiteral("the answer box never took the focus back"));
+    return;
+  }
+  if (!SeatKeys({QStringLiteral("Return")}) || !WaitFor([&] { return counters() != untouched; })) {
+    Fail(QStringLiteral("Return in the answer box no longer judges"));
+    return;
+  }
+  Say(QStringLiteral("answered: Return judges again, counters %1").arg(counters()));
+  if (!SeatKeys({QStringLiteral("Escape")}) ||
+      !WaitFor([&] { return window.isNull() || !window->isVisible(); })) {
+    Fail(QStringLiteral("Escape no longer closes the main window"));
+    return;
+  }
+  Say(QStringLiteral("closed by Escape"));
 }
 
 // Clicks where Qt's own caption bar keeps maximise and minimise, and double-clicks
@@ -140,6 +231,15 @@ void Drive() {
           .arg(main->width())
           .arg(main->height())
           .arg(static_cast<int>(main->windowHandle()->flags()), 0, 16));
+  if (qEnvironmentVariable("TAVRIN_DRIVE") == QLatin1String("list")) {
+    if (!WaitFor([&] { return main->isActiveWindow(); }))
+      Fail(QStringLiteral("the main window never became active"));
+    const QPointer<QWidget> window(main);
+    KeysInTheOpenList(*main);
+    // A round that stopped short leaves the window open: no need to wait for the timeout.
+    if (!window.isNull() && window->isVisible()) QCoreApplication::exit(3);
+    return;
+  }
   const bool title = qEnvironmentVariable("TAVRIN_DRIVE") == QLatin1String("title");
   if (title) {
     // With a seat the compositor gives the window the keyboard by itself.
