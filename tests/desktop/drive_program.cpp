@@ -11,7 +11,7 @@
 // types, presses keys and tries what a user could click in the caption bar;
 // given the seat's X display in TAVRIN_SEAT_DISPLAY, it also presses real keys
 // there, which reach the program through the compositor: the compositor's own
-// maximise on both windows. TAVRIN_DRIVE=list (with that seat) only presses
+// maximise and fullscreen on both windows. TAVRIN_DRIVE=list (with that seat) only presses
 // keys in the open range list and then on the main window, which Escape closes.
 
 #include <QAbstractItemView>
@@ -85,26 +85,44 @@ bool SeatKeys(const QStringList& keys) {
   return Seat(QStringList{QStringLiteral("key")} + keys);
 }
 
-// The compositor's maximise (weston: Super+Shift+M) gives the window the size
-// it asks for; the window must take it and stay whole, then go back.
-void MaximiseByTheCompositor(QWidget& window) {
+// The compositor's maximise and fullscreen (weston: Super+Shift+M and
+// Super+Shift+F) give the window the size they ask for; the window must take it
+// and stay whole, its form at the designed size, then go back. Where the window
+// holds the answer box, typing still reaches it meanwhile.
+void ResizedByTheCompositor(QWidget& window, const QString& keys, const QString& state,
+                            QLineEdit* answer = nullptr) {
   const QSize designed = window.size();
   auto* client = window.findChild<QWidget*>(QStringLiteral("clientArea"));
   const QSize form = client->size();
-  if (!SeatKeys({QStringLiteral("super+shift+m")})) return;
+  if (!SeatKeys({keys})) return;
   if (!WaitFor([&] { return window.size() != designed; })) {
-    Fail(QStringLiteral("%1 was never maximised").arg(window.windowTitle()));
+    Fail(QStringLiteral("%1 was never %2").arg(window.windowTitle(), state));
     return;
   }
   if (client->size() != form || !window.rect().contains(client->geometry()))
-    Fail(QStringLiteral("the form of %1 changed size when maximised").arg(window.windowTitle()));
-  Say(QStringLiteral("%1 maximised to %2x%3")
-          .arg(window.windowTitle())
+    Fail(QStringLiteral("the form of %1 changed size when %2").arg(window.windowTitle(), state));
+  if (answer != nullptr) {
+    const QString before = answer->text();
+    if (!SeatKeys({QStringLiteral("8")}) ||
+        !WaitFor([&] { return answer->text() == before + QLatin1Char('8'); }) ||
+        !SeatKeys({QStringLiteral("BackSpace")}) ||
+        !WaitFor([&] { return answer->text() == before; }))
+      Fail(QStringLiteral("typing went astray while %1").arg(state));
+  }
+  Say(QStringLiteral("%1 %2 to %3x%4")
+          .arg(window.windowTitle(), state)
           .arg(window.width())
           .arg(window.height()));
-  SeatKeys({QStringLiteral("super+shift+m")});
+  SeatKeys({keys});
   if (!WaitFor([&] { return window.size() == designed; }))
-    Fail(QStringLiteral("%1 never came back from maximised").arg(window.windowTitle()));
+    Fail(QStringLiteral("%1 never came back from %2").arg(window.windowTitle(), state));
+}
+
+void ResizedByTheCompositor(QWidget& window, QLineEdit* answer = nullptr) {
+  ResizedByTheCompositor(window, QStringLiteral("super+shift+m"), QStringLiteral("maximised"),
+                         answer);
+  ResizedByTheCompositor(window, QStringLiteral("super+shift+f"), QStringLiteral("fullscreen"),
+                         answer);
 }
 
 // The range list opened from the seat's keyboard: Escape only closes it, and
@@ -247,7 +265,7 @@ void Drive() {
       Fail(QStringLiteral("the main window never became active"));
     TryTheCaptionBar(*main);
     if (!qEnvironmentVariableIsEmpty("TAVRIN_SEAT_DISPLAY")) {
-      MaximiseByTheCompositor(*main);
+      ResizedByTheCompositor(*main, main->findChild<QLineEdit*>(QStringLiteral("编辑框_数和")));
     }
   }
 
@@ -278,7 +296,7 @@ void Drive() {
     if (title && !qEnvironmentVariableIsEmpty("TAVRIN_SEAT_DISPLAY")) {
       if (!WaitFor([&] { return window->isActiveWindow(); }))
         Fail(QStringLiteral("the About window never became active"));
-      MaximiseByTheCompositor(*window);
+      ResizedByTheCompositor(*window);
     }
     if (qEnvironmentVariable("TAVRIN_DRIVE") == QLatin1String("centre")) {
       // A window manager frames the window after it is mapped.

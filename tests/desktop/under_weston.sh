@@ -5,7 +5,7 @@
 #   under_weston.sh PROGRAM DRIVER headless       no input seat (weston's headless backend)
 #   under_weston.sh PROGRAM DRIVER seat           weston on a virtual X display, which gives it a
 #                                                 seat; also tries the caption bar and weston's
-#                                                 maximise on both windows
+#                                                 maximise and fullscreen on both windows
 #   under_weston.sh PROGRAM DRIVER list           with that seat: Escape and Return in the open
 #                                                 range list, then on the main window
 # Passes when the program shows its window, plays, opens and closes About (list: plays after the
@@ -60,7 +60,8 @@ for step in "main window shown" "answered" "About window shown" "About window cl
   grep -q "^drive: $step" <<<"$out" || { echo "FAIL: never got to '$step'"; exit 1; }
 done
 if [[ $mode == seat ]]; then
-  for step in "caption bar" "TavrinV2.0 maximised" "关于 maximised"; do
+  for step in "caption bar" "TavrinV2.0 maximised" "TavrinV2.0 fullscreen" "关于 maximised" \
+    "关于 fullscreen"; do
     grep -q "^drive: $step" <<<"$out" || { echo "FAIL: never got to '$step'"; exit 1; }
   done
 fi
