@@ -46,6 +46,8 @@ if [[ $set == test || $set == ci ]]; then
     # Desktop tests: a Wayland compositor, a window manager that draws frames, a screen
     # reader (Orca, on the AT-SPI bus) and DejaVu alone for the font test.
     weston openbox at-spi2-core dbus orca fonts-dejavu-core
+    # pgrep: Orca and the screen reader test look for another Orca of the same user.
+    procps
   )
 fi
 if [[ $set == ci ]]; then

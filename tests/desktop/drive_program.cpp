@@ -11,12 +11,16 @@
 // types, presses keys and tries what a user could click in the caption bar;
 // given the seat's X display in TAVRIN_SEAT_DISPLAY, it also presses real keys
 // there, which reach the program through the compositor: the compositor's own
-// maximise on both windows.
+// maximise and fullscreen on both windows. TAVRIN_DRIVE=list (with that seat) only presses
+// keys in the open range list and then on the main window, which Escape closes.
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMargins>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
@@ -57,45 +61,150 @@ bool Exposed(QWidget* window) {
          window->windowHandle()->isExposed();
 }
 
-// Presses keys as the keyboard of the compositor's seat does; false without
-// that seat.
-bool SeatKeys(const QStringList& keys) {
+// Runs xdotool on the display of the compositor's seat, whose keyboard and
+// pointer the compositor passes on to the program; false without that seat.
+bool Seat(const QStringList& arguments) {
   const QString display = qEnvironmentVariable("TAVRIN_SEAT_DISPLAY");
   if (display.isEmpty()) return false;
   QProcess xdotool;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("DISPLAY"), display);
   xdotool.setProcessEnvironment(environment);
-  xdotool.start(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + keys);
+  xdotool.start(QStringLiteral("xdotool"), arguments);
   // The program keeps running its events while the keys go out.
   if (!WaitFor([&] { return xdotool.state() == QProcess::NotRunning; }) ||
       xdotool.exitCode() != 0) {
-    Fail(QStringLiteral("xdotool key %1").arg(keys.join(' ')));
+    Fail(QStringLiteral("xdotool %1").arg(arguments.join(' ')));
     return false;
   }
   return true;
 }
 
-// The compositor's maximise (weston: Super+Shift+M) gives the window the size
-// it asks for; the window must take it and stay whole, then go back.
-void MaximiseByTheCompositor(QWidget& window) {
+// Presses and releases keys as the keyboard of the compositor's seat does.
+bool SeatKeys(const QStringList& keys) {
+  return Seat(QStringList{QStringLiteral("key")} + keys);
+}
+
+// The compositor's maximise and fullscreen (weston: Super+Shift+M and
+// Super+Shift+F) give the window the size they ask for; the window must take it
+// and stay whole, its form at the designed size, then go back. Where the window
+// holds the answer box, typing still reaches it meanwhile.
+void ResizedByTheCompositor(QWidget& window, const QString& keys, const QString& state,
+                            QLineEdit* answer = nullptr) {
   const QSize designed = window.size();
   auto* client = window.findChild<QWidget*>(QStringLiteral("clientArea"));
   const QSize form = client->size();
-  if (!SeatKeys({QStringLiteral("super+shift+m")})) return;
+  if (!SeatKeys({keys})) return;
   if (!WaitFor([&] { return window.size() != designed; })) {
-    Fail(QStringLiteral("%1 was never maximised").arg(window.windowTitle()));
+    Fail(QStringLiteral("%1 was never %2").arg(window.windowTitle(), state));
     return;
   }
   if (client->size() != form || !window.rect().contains(client->geometry()))
-    Fail(QStringLiteral("the form of %1 changed size when maximised").arg(window.windowTitle()));
-  Say(QStringLiteral("%1 maximised to %2x%3")
-          .arg(window.windowTitle())
+    Fail(QStringLiteral("the form of %1 changed size when %2").arg(window.windowTitle(), state));
+  if (answer != nullptr) {
+    const QString before = answer->text();
+    if (!SeatKeys({QStringLiteral("8")}) ||
+        !WaitFor([&] { return answer->text() == before + QLatin1Char('8'); }) ||
+        !SeatKeys({QStringLiteral("BackSpace")}) ||
+        !WaitFor([&] { return answer->text() == before; }))
+      Fail(QStringLiteral("typing went astray while %1").arg(state));
+  }
+  Say(QStringLiteral("%1 %2 to %3x%4")
+          .arg(window.windowTitle(), state)
           .arg(window.width())
           .arg(window.height()));
-  SeatKeys({QStringLiteral("super+shift+m")});
+  SeatKeys({keys});
   if (!WaitFor([&] { return window.size() == designed; }))
-    Fail(QStringLiteral("%1 never came back from maximised").arg(window.windowTitle()));
+    Fail(QStringLiteral("%1 never came back from %2").arg(window.windowTitle(), state));
+}
+
+void ResizedByTheCompositor(QWidget& window, QLineEdit* answer = nullptr) {
+  ResizedByTheCompositor(window, QStringLiteral("super+shift+m"), QStringLiteral("maximised"),
+                         answer);
+  ResizedByTheCompositor(window, QStringLiteral("super+shift+f"), QStringLiteral("fullscreen"),
+                         answer);
+}
+
+// The range list opened from the seat's keyboard: Escape only closes it, and
+// Down, Return only pick the next range; neither judges, counts or closes the
+// window. Once it is closed, Return judges again and Escape closes the window,
+// which ends the program.
+void KeysInTheOpenList(QWidget& main) {
+  const QPointer<QWidget> window(&main);
+  // The window and its controls go away when a key closes it.
+  const QPointer<QComboBox> combo = main.findChild<QComboBox*>(QStringLiteral("组合框_20以内范围"));
+  auto* answer = main.findChild<QLineEdit*>(QStringLiteral("编辑框_数和"));
+  // A label's name is its caption.
+  auto* errors = main.findChild<QWidget*>(QStringLiteral("标签_错题数"));
+  auto* solved = main.findChild<QWidget*>(QStringLiteral("标签_出题数量"));
+  if (combo == nullptr || answer == nullptr || errors == nullptr || solved == nullptr) {
+    Fail(QStringLiteral("the range list, the answer box or a counter is missing"));
+    return;
+  }
+  const auto counters = [&] { return errors->accessibleName() + '/' + solved->accessibleName(); };
+  const QString untouched = counters();
+  // A compositor grants the list's grab only for the latest press or click:
+  // the key is released once the list is open, as a hand would.
+  const auto open = [&] {
+    if (!WaitFor([&] { return combo->hasFocus(); })) {
+      Fail(QStringLiteral("the range list never took the focus"));
+      return false;
+    }
+    if (!Seat({QStringLiteral("keydown"), QStringLiteral("alt+Down")}) ||
+        !WaitFor([&] { return combo->view()->isVisible(); })) {
+      Fail(QStringLiteral("Alt+Down never opened the range list"));
+      return false;
+    }
+    return Seat({QStringLiteral("keyup"), QStringLiteral("alt+Down")});
+  };
+  // The key that closed the list has been handled whole by then: what the
+  // window would have made of it (a judgement, its closing) has happened.
+  const auto closedBy = [&](const QString& key) {
+    if (!SeatKeys({key}) || !WaitFor([&] { return combo.isNull() || !combo->view()->isVisible(); }))
+      Fail(QStringLiteral("%1 left the range list open").arg(key));
+    else if (combo.isNull() || !window->isVisible())
+      Fail(QStringLiteral("%1 in the range list closed the window").arg(key));
+    else if (counters() != untouched)
+      Fail(QStringLiteral("%1 in the range list judged: counters %2, were %3")
+               .arg(key, counters(), untouched));
+    else
+      return true;
+    return false;
+  };
+
+  // The answer box has the focus; the range list is two tab stops on.
+  if (!SeatKeys({QStringLiteral("Tab"), QStringLiteral("Tab")})) return;
+  const int range = combo->currentIndex();
+  if (!open() || !closedBy(QStringLiteral("Escape"))) return;
+  if (combo->currentIndex() != range) Fail(QStringLiteral("Escape changed the range"));
+  Say(QStringLiteral("Escape closed the open range list alone"));
+
+  const bool last = range + 1 == combo->count();
+  if (!open() || !SeatKeys({last ? QStringLiteral("Up") : QStringLiteral("Down")}) ||
+      !closedBy(QStringLiteral("Return")))
+    return;
+  if (combo->currentIndex() != range + (last ? -1 : 1))
+    Fail(QStringLiteral("Return picked range %1, not the highlighted %2")
+             .arg(combo->currentIndex())
+             .arg(range + (last ? -1 : 1)));
+  Say(QStringLiteral("Return in the open range list picked %1 alone").arg(combo->currentText()));
+
+  // Picking a range gives the answer box the focus back; an empty answer is a wrong one.
+  if (!WaitFor([&] { return answer->hasFocus(); })) {
+    Fail(QStringLiteral("the answer box never took the focus back"));
+    return;
+  }
+  if (!SeatKeys({QStringLiteral("Return")}) || !WaitFor([&] { return counters() != untouched; })) {
+    Fail(QStringLiteral("Return in the answer box no longer judges"));
+    return;
+  }
+  Say(QStringLiteral("answered: Return judges again, counters %1").arg(counters()));
+  if (!SeatKeys({QStringLiteral("Escape")}) ||
+      !WaitFor([&] { return window.isNull() || !window->isVisible(); })) {
+    Fail(QStringLiteral("Escape no longer closes the main window"));
+    return;
+  }
+  Say(QStringLiteral("closed by Escape"));
 }
 
 // Clicks where Qt's own caption bar keeps maximise and minimise, and double-clicks
@@ -140,6 +249,15 @@ void Drive() {
           .arg(main->width())
           .arg(main->height())
           .arg(static_cast<int>(main->windowHandle()->flags()), 0, 16));
+  if (qEnvironmentVariable("TAVRIN_DRIVE") == QLatin1String("list")) {
+    if (!WaitFor([&] { return main->isActiveWindow(); }))
+      Fail(QStringLiteral("the main window never became active"));
+    const QPointer<QWidget> window(main);
+    KeysInTheOpenList(*main);
+    // A round that stopped short leaves the window open: no need to wait for the timeout.
+    if (!window.isNull() && window->isVisible()) QCoreApplication::exit(3);
+    return;
+  }
   const bool title = qEnvironmentVariable("TAVRIN_DRIVE") == QLatin1String("title");
   if (title) {
     // With a seat the compositor gives the window the keyboard by itself.
@@ -147,7 +265,7 @@ void Drive() {
       Fail(QStringLiteral("the main window never became active"));
     TryTheCaptionBar(*main);
     if (!qEnvironmentVariableIsEmpty("TAVRIN_SEAT_DISPLAY")) {
-      MaximiseByTheCompositor(*main);
+      ResizedByTheCompositor(*main, main->findChild<QLineEdit*>(QStringLiteral("编辑框_数和")));
     }
   }
 
@@ -178,7 +296,7 @@ void Drive() {
     if (title && !qEnvironmentVariableIsEmpty("TAVRIN_SEAT_DISPLAY")) {
       if (!WaitFor([&] { return window->isActiveWindow(); }))
         Fail(QStringLiteral("the About window never became active"));
-      MaximiseByTheCompositor(*window);
+      ResizedByTheCompositor(*window);
     }
     if (qEnvironmentVariable("TAVRIN_DRIVE") == QLatin1String("centre")) {
       // A window manager frames the window after it is mapped.

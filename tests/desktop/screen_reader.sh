@@ -9,7 +9,7 @@
 set -euo pipefail
 program=$1
 
-for tool in orca Xvfb xauth xdotool dbus-run-session script; do
+for tool in orca Xvfb xauth xdotool dbus-run-session script pgrep; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
@@ -27,8 +27,18 @@ fi
 # Inside the session: Orca, then the program, each ended on the way out.
 spoken=$work/orca.debug
 pids=()
-# Orca may be deep in a call that ignores SIGTERM; it has nothing to save.
-trap 'set +e; for pid in "${pids[@]}"; do kill -9 "$pid" 2>/dev/null; done; wait 2>/dev/null' EXIT
+# Orca may be deep in a call that ignores SIGTERM; it has nothing to save. Orca is ended first, so
+# that script(1), its parent, reaps it: a dead Orca left unreaped still counts as running, and the
+# next Orca would refuse to start.
+orca=
+stop_all() {
+  set +e
+  [[ -n $orca ]] && kill -9 "$orca" 2>/dev/null
+  for _ in $(seq 100); do kill -0 "${pids[0]}" 2>/dev/null || break; sleep 0.1; done
+  for pid in "${pids[@]}"; do kill -9 "$pid" 2>/dev/null; done
+  wait 2>/dev/null
+}
+trap stop_all EXIT
 fail() {
   echo "FAIL: $*"
   [[ -n ${TAVRIN_KEEP:-} ]] && cp -r "$work" "$TAVRIN_KEEP"
@@ -72,14 +82,26 @@ answer_to() {
 # No speech server: what Orca would say still goes to its debug file. Orca leaves that file to
 # Python's buffer, which holds back its last lines for as long as it is idle; written to a
 # terminal it goes out line by line, and script(1) keeps what the terminal shows.
-script -qfec "orca --disable speech --user-prefs '$work/orca' --debug-file=/dev/tty" "$spoken" \
+# Orca refuses to start while any other Orca of the same user runs, in any session: one of another
+# test run may still be ending.
+for _ in $(seq 600); do
+  pgrep -u "$(id -u)" -x orca >/dev/null || break
+  sleep 0.1
+done
+pgrep -u "$(id -u)" -x orca >/dev/null && fail "another Orca of this user still runs: $(pgrep -a -u "$(id -u)" -x orca)"
+script -qfec "exec orca --disable speech --user-prefs '$work/orca' --debug-file=/dev/tty" "$spoken" \
   >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 600); do
-  grep -aq 'Startup complete' "$spoken" 2>/dev/null && break
+  orca=$(pgrep -P "${pids[-1]}" -x orca) && break
   sleep 0.1
 done
-grep -aq 'Startup complete' "$spoken" 2>/dev/null || fail "Orca did not start"
+for _ in $(seq 600); do
+  grep -aq 'Startup complete' "$spoken" 2>/dev/null && break
+  grep -aq 'already running' "$spoken" 2>/dev/null && break
+  sleep 0.1
+done
+grep -aq 'Startup complete' "$spoken" 2>/dev/null || fail "Orca did not start: $(grep -a 'already running' "$spoken")"
 
 "$program" >"$work/program.log" 2>&1 &
 app=$!

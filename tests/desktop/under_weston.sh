@@ -5,8 +5,11 @@
 #   under_weston.sh PROGRAM DRIVER headless       no input seat (weston's headless backend)
 #   under_weston.sh PROGRAM DRIVER seat           weston on a virtual X display, which gives it a
 #                                                 seat; also tries the caption bar and weston's
-#                                                 maximise on both windows
-# Passes when the program shows its window, plays, opens and closes About and exits with 0.
+#                                                 maximise and fullscreen on both windows
+#   under_weston.sh PROGRAM DRIVER list           with that seat: Escape and Return in the open
+#                                                 range list, then on the main window
+# Passes when the program shows its window, plays, opens and closes About (list: plays after the
+# list) and exits with 0.
 set -euo pipefail
 program=$1 driver=$2 mode=$3
 
@@ -14,7 +17,7 @@ source "$(dirname "$0")/../support/virtual_display.sh"
 export XDG_RUNTIME_DIR=$work/runtime
 
 backend=(--backend=headless-backend.so)
-if [[ $mode == seat ]]; then
+if [[ $mode != headless ]]; then
   start_xvfb
   export DISPLAY=$display
   backend=(--backend=x11-backend.so --width=900 --height=700)
@@ -27,8 +30,8 @@ for _ in $(seq 100); do [[ -S $XDG_RUNTIME_DIR/$socket ]] && break; sleep 0.1; d
 [[ -S $XDG_RUNTIME_DIR/$socket ]] || { cat "$work/weston.log"; echo "FAIL: weston did not start"; exit 1; }
 
 drive=play seatDisplay=
-if [[ $mode == seat ]]; then
-  drive=title
+if [[ $mode != headless ]]; then
+  drive=$([[ $mode == list ]] && echo list || echo title)
   # Real keys reach weston through its window on the X display, which must have the focus.
   westonWindow=$(timeout 20 xdotool search --sync --onlyvisible --class weston | head -n 1) ||
     fail "no weston window on $display"
@@ -45,11 +48,20 @@ set -e
 echo "$out"
 [[ $rc -eq 0 ]] || { echo "FAIL: the program ended with $rc"; exit 1; }
 grep -q '^drive: FAIL' <<<"$out" && exit 1
+if [[ $mode == list ]]; then
+  for step in "Escape closed the open range list alone" "Return in the open range list picked" \
+    "answered: Return judges again" "closed by Escape"; do
+    grep -q "^drive: $step" <<<"$out" || { echo "FAIL: never got to '$step'"; exit 1; }
+  done
+  echo "PASS"
+  exit 0
+fi
 for step in "main window shown" "answered" "About window shown" "About window closed" "closed"; do
   grep -q "^drive: $step" <<<"$out" || { echo "FAIL: never got to '$step'"; exit 1; }
 done
 if [[ $mode == seat ]]; then
-  for step in "caption bar" "TavrinV2.0 maximised" "关于 maximised"; do
+  for step in "caption bar" "TavrinV2.0 maximised" "TavrinV2.0 fullscreen" "关于 maximised" \
+    "关于 fullscreen"; do
     grep -q "^drive: $step" <<<"$out" || { echo "FAIL: never got to '$step'"; exit 1; }
   done
 fi

@@ -3,7 +3,9 @@
 
 #include "test_form.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QPointer>
 
 class EventsTest : public TestFormCase {
@@ -113,6 +115,53 @@ class EventsTest : public TestFormCase {
     QCOMPARE(seen.selected, 1);
     QCOMPARE(GetNumber(R(kCombo), Property::kSelection), 1.0);
     QCOMPARE(ComboItemValue(R(kCombo), 1), 6);
+  }
+
+  // With the list open over the window whose answer box has the focus. Where
+  // the window system hands keys to that window (Wayland), the list closes
+  // itself while the key is checked for shortcuts, and the press itself then
+  // goes to the box: it must neither judge nor close the window. Where the
+  // press reaches the list (X11), nothing of it is left for the window.
+  void keysOfAnOpenListStayInTheList_data() {
+    QTest::addColumn<bool>("pressToTheWindow");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("down");
+    QTest::addColumn<double>("selection");
+    QTest::addColumn<int>("selected");
+    QTest::newRow("Escape, press to the window")
+        << true << int(Qt::Key_Escape) << false << 0.0 << 0;
+    QTest::newRow("Down, Return, press to the window")
+        << true << int(Qt::Key_Return) << true << 1.0 << 1;
+    QTest::newRow("Escape, press to the list") << false << int(Qt::Key_Escape) << false << 0.0 << 0;
+    QTest::newRow("Down, Return, press to the list")
+        << false << int(Qt::Key_Return) << true << 1.0 << 1;
+  }
+  void keysOfAnOpenListStayInTheList() {
+    QFETCH(bool, pressToTheWindow);
+    QFETCH(int, key);
+    QFETCH(bool, down);
+    QFETCH(double, selection);
+    QFETCH(int, selected);
+    auto* combo = Control<QComboBox>(kCombo);
+    combo->showPopup();
+    QTRY_VERIFY(combo->view()->isVisible());
+    if (down) QTest::keyClick(combo->view(), Qt::Key_Down);
+    if (pressToTheWindow)
+      QTest::keyClick(Window()->windowHandle(), Qt::Key(key));
+    else
+      QTest::keyClick(combo->view(), Qt::Key(key));
+    QVERIFY(!combo->view()->isVisible());
+    QVERIFY(IsWindowLoaded(kWindow));
+    QCOMPARE(seen.keys, std::vector<int>{});
+    QCOMPARE(GetNumber(R(kCombo), Property::kSelection), selection);
+    QCOMPARE(seen.selected, selected);
+
+    // The list's key is spent: the box's next Return and Escape are the window's.
+    Control(kBox)->setFocus();
+    QTest::keyClick(Control(kBox), Qt::Key_Return);
+    QTest::keyClick(Control(kBox), Qt::Key_Escape);
+    QCOMPARE(seen.keys, (std::vector<int>{13, 27}));
+    QVERIFY(!IsWindowLoaded(kWindow));
   }
 
   void everyPressOfADoubleClickCounts() {
