@@ -27,6 +27,8 @@ if [[ $set != web && $set != web-test ]]; then
   packages+=(
     cmake ninja-build g++
     qt6-base-dev libgl-dev qt6-qpa-plugins qt6-wayland
+  # The X11 window manager's hints that Qt leaves out are written through XCB.
+  libxcb1-dev pkg-config
     xdg-utils
   )
 fi
@@ -40,7 +42,7 @@ if [[ $set == web-test || $set == ci ]]; then
 fi
 if [[ $set == test || $set == ci ]]; then
   packages+=(
-    xvfb xauth xdotool x11-utils libxcb1-dev libxcb-damage0-dev pkg-config
+    xvfb xauth xdotool x11-utils libxcb-damage0-dev
     desktop-file-utils appstream appstream-util
     dpkg-dev file lintian reuse man-db
     # Desktop tests: a Wayland compositor, a window manager that draws frames, a screen

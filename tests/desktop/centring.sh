@@ -20,6 +20,7 @@ rc=$?
 set -e
 echo "$out"
 [[ $rc -eq 0 ]] || { echo "FAIL: the program ended with $rc"; exit 1; }
+! grep '^drive: FAIL' <<<"$out" || exit 1
 frames=$(grep '^drive: frame of ' <<<"$out") || { echo "FAIL: no frames reported"; exit 1; }
 [[ $(wc -l <<<"$frames") -eq 2 ]] || { echo "FAIL: expected two windows"; exit 1; }
 awk -v W=$width -v H=$height -v framed=$([[ $manager == openbox ]] && echo 1 || echo 0) '

@@ -29,6 +29,11 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <cstdlib>
+
+#if TAVRIN_X11
+#include <xcb/xcb.h>
+#endif
 #include <functional>
 
 namespace {
@@ -42,6 +47,29 @@ void Say(const QString& text) {
 
 void Fail(const QString& text) {
   Say(QStringLiteral("FAIL ") + text);
+}
+
+// The window the X11 window manager is told `window` belongs over (WM_TRANSIENT_FOR);
+// 0 without one, or off X11.
+WId TransientFor(const QWidget& window) {
+#if TAVRIN_X11
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return 0;
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+  if (connection == nullptr) return 0;
+  const xcb_get_property_cookie_t cookie =
+      xcb_get_property(connection, 0, static_cast<xcb_window_t>(window.winId()),
+                       XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 0, 1);
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+  WId owner = 0;
+  if (reply != nullptr && xcb_get_property_value_length(reply) == 4)
+    owner = *static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
+  std::free(reply);
+  return owner;
+#else
+  (void)window;
+  return 0;
+#endif
 }
 
 QWidget* WindowTitled(const QString& title) {
@@ -310,6 +338,9 @@ void Drive() {
                 .arg(frame.width())
                 .arg(frame.height()));
       }
+      const QWidget* owner = WindowTitled(QStringLiteral("TavrinV2.0"));
+      if (owner != nullptr && TransientFor(*window) != owner->winId())
+        Fail(QStringLiteral("the About window is not transient for the main window"));
     }
     if (title)
       QTest::keyClick(window, Qt::Key_Escape);

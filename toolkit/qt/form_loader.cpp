@@ -14,6 +14,7 @@
 #include "title_bar.h"
 #include "toolkit/toolkit.h"
 #include "window_registry.h"
+#include "x11_transient.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -214,8 +215,10 @@ void LoadWindowModal(const Form& form) {
   if (loaded == nullptr) return;
   const std::int32_t id = loaded->id;
   loaded->widget->setWindowModality(Qt::ApplicationModal);
-  StayAbove(*loaded->widget, WindowToReturnTo(previouslyActive));
+  QWidget* owner = WindowToReturnTo(previouslyActive);
+  StayAbove(*loaded->widget, owner);
   Present(*loaded->widget);
+  if (owner != nullptr && owner != loaded->widget) KeepTransientOnX11(*loaded->widget, *owner);
   loaded = FindLoadedWindow(id);
   if (loaded == nullptr) return;
 
