@@ -180,6 +180,7 @@ class TestMainWindow : public QObject {
   void controlsAfterStartUp_data();
   void controlsAfterStartUp();
   void stackingFollowsTheDesign();
+  void tabFollowsTheScreen();
   void windowAfterStartUp();
   void rangeComboItems();
   void captionsFitTheirControls_data();
@@ -211,6 +212,21 @@ void TestMainWindow::init() {
 
 void TestMainWindow::cleanup() {
   QVERIFY(CloseMainWindow());
+}
+
+// Tab from the answer box reads the window as the eye does: row by row, left to
+// right, and comes back round to the box.
+void TestMainWindow::tabFollowsTheScreen() {
+  using C = MainControl;
+  const std::vector<ControlRef> expected = {Ref(C::按钮_判断), Ref(C::组合框_20以内范围),
+                                            Ref(C::按钮2),     Ref(C::按钮_归零),
+                                            Ref(C::按钮1),     Ref(C::编辑框_数和)};
+  QWidget* box = Widget(kAnswerBox);
+  QTRY_VERIFY(box->hasFocus());
+  for (const ControlRef next : expected) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Widget(next));
+  }
 }
 
 void TestMainWindow::controlsAfterStartUp_data() {

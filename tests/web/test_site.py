@@ -6,6 +6,7 @@
 """
 
 import os
+import re
 import sys
 import time
 import unittest
@@ -146,8 +147,9 @@ class Desktop(Page):
             self.assertEqual(names(), before)  # the new fruit shows from the next question
             self.type_keys(str(b.answer()), Keys.ENTER)
             self.wait_mark_gone()
-            self.assertTrue(set(n.replace("被划掉的", "") for n in names())
-                            <= {"玉米", "香蕉", "胡萝卜", "黄瓜"}, names())
+            # The first picture of a group also tells the group and its size.
+            fruits = {re.sub(r"^第[一二]组：\d+个", "", n).replace("被划掉的", "") for n in names()}
+            self.assertTrue(fruits <= {"玉米", "香蕉", "胡萝卜", "黄瓜"}, names())
         with self.subTest("range"):
             Select(b.control("组合框_20以内范围")).select_by_visible_text("1～20分")
             self.assertEqual(b.focused_name(), "编辑框_数和")

@@ -11,6 +11,7 @@
 #include "form_window.h"
 #include "look.h"
 #include "qt_text.h"
+#include "tab_order.h"
 #include "title_bar.h"
 #include "toolkit/toolkit.h"
 #include "window_registry.h"
@@ -83,36 +84,21 @@ void StackByZ(const LoadedWindow& record) {
   for (const ControlEntry* entry : order) entry->widget->raise();
 }
 
-// Tab follows the screen: row by row from the top, left to right in a row.
-// Controls whose spans overlap from top to bottom share a row.
+// Tab follows the screen (tab_order.h).
 void ChainTabStops(const LoadedWindow& record) {
-  std::vector<std::pair<QRect, QWidget*>> stops;
+  std::vector<QWidget*> stops;
+  std::vector<TabStopBox> boxes;
+  const QWidget& client = record.widget->Client();
   for (const ControlEntry& entry : record.controls) {
     if (!entry.design->tabStop) continue;
-    const QWidget& client = record.widget->Client();
-    stops.emplace_back(QRect(entry.widget->mapTo(&client, QPoint()), entry.widget->size()),
-                       entry.widget);
-  }
-  std::stable_sort(stops.begin(), stops.end(),
-                   [](const auto& a, const auto& b) { return a.first.top() < b.first.top(); });
-  std::vector<std::vector<std::pair<QRect, QWidget*>>> rows;
-  int rowBottom = 0;
-  for (const auto& stop : stops) {
-    if (rows.empty() || stop.first.top() > rowBottom) {
-      rows.emplace_back();
-      rowBottom = stop.first.bottom();
-    }
-    rowBottom = std::max(rowBottom, stop.first.bottom());
-    rows.back().push_back(stop);
+    const QPoint at = entry.widget->mapTo(&client, QPoint());
+    stops.push_back(entry.widget);
+    boxes.push_back({at.x(), at.y(), entry.widget->width(), entry.widget->height()});
   }
   QWidget* previous = nullptr;
-  for (auto& row : rows) {
-    std::stable_sort(row.begin(), row.end(),
-                     [](const auto& a, const auto& b) { return a.first.left() < b.first.left(); });
-    for (const auto& stop : row) {
-      if (previous != nullptr) QWidget::setTabOrder(previous, stop.second);
-      previous = stop.second;
-    }
+  for (const std::size_t stop : ScreenTabOrder(boxes)) {
+    if (previous != nullptr) QWidget::setTabOrder(previous, stops[stop]);
+    previous = stops[stop];
   }
 }
 

@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+// A control that Tab stops at, where it lies in its window's client area.
+struct TabStopBox {
+  int left;
+  int top;
+  int width;
+  int height;
+};
+
+// The order Tab takes through the boxes, as indices into them: row by row from the top,
+// left to right in a row, as the eye reads the window. Boxes whose spans overlap from top
+// to bottom share a row.
+std::vector<std::size_t> ScreenTabOrder(const std::vector<TabStopBox>& boxes);
