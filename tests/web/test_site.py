@@ -130,6 +130,15 @@ class Desktop(Page):
         b.wait_for(b.mark_shown, "mark")
         self.assertEqual(b.js("return document.querySelector('[data-name=\"编辑框_数和\"]').value"), "7")
 
+    def test_tab_follows_the_screen(self):
+        b = self.browser
+        self.assertEqual(b.focused_name(), "编辑框_数和")
+        seen = []
+        for _ in range(5):
+            ActionChains(b.driver).send_keys(Keys.TAB).perform()
+            seen.append(b.focused_name())
+        self.assertEqual(seen, ["按钮_判断", "组合框_20以内范围", "按钮2", "按钮_归零", "按钮1"])
+
     def test_drill_controls(self):
         b = self.browser
         self.type_keys("", Keys.ENTER)

@@ -9,14 +9,17 @@
 #include "fit.h"
 #include "form_rows.h"
 #include "registry.h"
+#include "tab_order.h"
 #include "toolkit/toolkit.h"
 
 #include <emscripten/val.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <vector>
 
 using emscripten::val;
 
@@ -73,6 +76,32 @@ void CreateControls(WebWindow& window) {
   }
 }
 
+// Tab follows the screen (tab_order.h), as on the desktop: the page's own order
+// would be the form's.
+void OrderTabStops(WebWindow& window) {
+  std::map<std::int32_t, const PlaceRow*> places;
+  for (const PlaceRow& place : window.form.places) places[place.id] = &place;
+  std::vector<val> stops;
+  std::vector<TabStopBox> boxes;
+  for (const WebControl& control : window.controls) {
+    if (!control.design->tabStop) continue;
+    int left = control.left;
+    int top = control.top;
+    for (std::int32_t parent = control.design->parent; parent != 0;) {
+      const PlaceRow* outer = places.at(parent);
+      left += outer->left;
+      top += outer->top;
+      parent = outer->parent;
+    }
+    stops.push_back(control.element);
+    boxes.push_back({left, top, control.width, control.height});
+  }
+  const std::vector<std::size_t> order = ScreenTabOrder(boxes);
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    stops[order[i]].set("tabIndex", static_cast<int>(i + 1));
+  }
+}
+
 // Creates the window and raises its created event; null when the handler
 // closed it again.
 WebWindow* Load(const Form& form, bool modal) {
@@ -90,6 +119,7 @@ WebWindow* Load(const Form& form, bool modal) {
   WebWindow& window = AddWindow(std::move(owned));
   CreateWindowElements(window, modal);
   CreateControls(window);
+  OrderTabStops(window);
   for (WebControl& control : window.controls) {
     control.visible = control.design->visible;
     ApplyVisible(control);
