@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <string_view>
+
 // The order in which CMakeLists.txt builds the pictures in: each fruit set's four kinds,
 // then the marks, the brace, the banner and the icon. The sharper renders follow the same
 // order, without the icon.
@@ -16,3 +18,7 @@ enum class PictureIndex {
   kIcon,
   kCount,
 };
+
+// Where `picture` (the bytes of one of pictures.h's pictures) stands among those with
+// sharper renders, or kIcon (the first without) for any other bytes.
+PictureIndex RenderedIndexOf(std::string_view picture);

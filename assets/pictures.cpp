@@ -6,6 +6,7 @@
 #include "picture_index.h"
 
 #include <cstddef>
+#include <iterator>
 
 // The picture files as built in by CMakeLists.txt, in the order of PictureIndex.
 extern const std::string_view kPictureFiles[];
@@ -17,6 +18,14 @@ std::string_view View(PictureIndex picture) {
   const auto index = static_cast<std::size_t>(picture);
   return index < kPictureFilesCount ? kPictureFiles[index] : std::string_view();
 }
+
+// The renders' file names, as scripts/render-assets.sh writes them, in the order of
+// PictureIndex.
+constexpr std::string_view kRenderNames[] = {
+    "set-a-1", "set-a-2", "set-a-3",    "set-a-4",    "set-b-1", "set-b-2",
+    "set-b-3", "set-b-4", "mark-right", "mark-wrong", "brace",   "banner",
+};
+static_assert(std::size(kRenderNames) == static_cast<std::size_t>(PictureIndex::kIcon));
 
 // Kinds outside 1..4 get no picture rather than a read past the table.
 std::string_view Fruit(PictureIndex first, int k) {
@@ -52,4 +61,27 @@ std::string_view TemplatePicture() {
 }
 std::string_view ProgramIcon() {
   return View(PictureIndex::kIcon);
+}
+
+PictureIndex RenderedIndexOf(std::string_view picture) {
+  constexpr auto kRendered = static_cast<int>(PictureIndex::kIcon);
+  if (picture.empty()) return PictureIndex::kIcon;
+  for (int i = 0; i < kRendered; ++i) {
+    if (View(static_cast<PictureIndex>(i)) == picture) return static_cast<PictureIndex>(i);
+  }
+  return PictureIndex::kIcon;
+}
+
+std::vector<std::string_view> RenderedPictures() {
+  std::vector<std::string_view> pictures;
+  for (int i = 0; i < static_cast<int>(PictureIndex::kIcon); ++i)
+    pictures.push_back(View(static_cast<PictureIndex>(i)));
+  return pictures;
+}
+
+std::string SharperPictureFileName(std::string_view picture, int scale) {
+  const PictureIndex index = RenderedIndexOf(picture);
+  if (index == PictureIndex::kIcon || scale < 2 || scale > 3) return {};
+  return std::string(kRenderNames[static_cast<std::size_t>(index)]) + "@" + std::to_string(scale) +
+         (index == PictureIndex::kBanner ? "x.jpg" : "x.png");
 }

@@ -7,20 +7,15 @@
 
 #include <cstddef>
 
-// Built in by CMakeLists.txt: the pictures, then their renders at twice and three times
-// their size, both in the order of PictureIndex without the icon.
-extern const std::string_view kPictureFiles[];
-extern const std::size_t kPictureFilesCount;
+// Built in by CMakeLists.txt: the renders at twice and three times the pictures' size, both
+// in the order of PictureIndex without the icon.
 extern const std::string_view kSharperPictureFiles[];
 extern const std::size_t kSharperPictureFilesCount;
 
 std::string_view SharperPicture(std::string_view picture, int scale) {
   constexpr auto kRendered = static_cast<std::size_t>(PictureIndex::kIcon);
-  if (picture.empty() || scale < 2 || scale > 3 || kSharperPictureFilesCount != 2 * kRendered)
+  const auto index = static_cast<std::size_t>(RenderedIndexOf(picture));
+  if (index >= kRendered || scale < 2 || scale > 3 || kSharperPictureFilesCount != 2 * kRendered)
     return {};
-  for (std::size_t i = 0; i < kRendered; ++i) {
-    if (kPictureFiles[i] == picture)
-      return kSharperPictureFiles[static_cast<std::size_t>(scale - 2) * kRendered + i];
-  }
-  return {};
+  return kSharperPictureFiles[static_cast<std::size_t>(scale - 2) * kRendered + index];
 }

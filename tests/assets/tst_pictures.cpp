@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "assets/pictures.h"
+#include "assets/sharper_pictures.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QColor>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QTest>
@@ -14,7 +16,9 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -133,6 +137,7 @@ class TestPictures : public QObject {
   void braceIsSymmetricWithPointDownAndArmsUp();
   void marksCarryRedCaptions_data();
   void marksCarryRedCaptions();
+  void renderFilesAreTheBuiltInRenders();
 };
 
 void TestPictures::decodesAsTheTableSays_data() {
@@ -369,6 +374,28 @@ void TestPictures::marksCarryRedCaptions() {
   }
   QVERIFY2(red * 12 > all,
            qPrintable(QStringLiteral("only %1 of %2 pixels red").arg(red).arg(all)));
+}
+
+// A site serves the renders as files by name; each name must hold the render the
+// program builds in for that picture and scale, and no other picture has one.
+void TestPictures::renderFilesAreTheBuiltInRenders() {
+  const std::vector<std::string_view> rendered = RenderedPictures();
+  QCOMPARE(rendered.size(), std::size_t{12});
+  for (const std::string_view picture : rendered) {
+    for (int scale : {2, 3}) {
+      const std::string name = SharperPictureFileName(picture, scale);
+      QFile file(QStringLiteral(TAVRIN_PICTURES_DIR "/") + QString::fromStdString(name));
+      QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+      const QByteArray bytes = file.readAll();
+      const std::string_view builtIn = SharperPicture(picture, scale);
+      QVERIFY2(
+          std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())) == builtIn,
+          name.c_str());
+    }
+  }
+  for (const std::string_view other : {ProgramIcon(), EmptyPicture(), std::string_view("GIF89a")})
+    QVERIFY(SharperPictureFileName(other, 2).empty());
+  QVERIFY(SharperPictureFileName(MarkRight(), 4).empty());
 }
 
 QTEST_GUILESS_MAIN(TestPictures)

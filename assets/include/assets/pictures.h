@@ -3,7 +3,9 @@
 
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 // Every picture the program shows, as the whole bytes of its image file. The
 // views stay valid for the life of the process.
@@ -21,3 +23,11 @@ std::string_view BannerPicture();
 std::string_view TemplatePicture();
 // The 48 x 48 program icon (PNG) that every window shows.
 std::string_view ProgramIcon();
+
+// The pictures above that also come rendered at two and three times their size, for
+// screens with more device pixels than logical ones (every one but the icon).
+std::vector<std::string_view> RenderedPictures();
+// The name of the file, in the pictures folder, of the render of `picture` (one of
+// RenderedPictures()) at `scale` (2 or 3): "set-a-1@2x.png", "banner@3x.jpg"; empty for
+// any other bytes or scale.
+std::string SharperPictureFileName(std::string_view picture, int scale);
