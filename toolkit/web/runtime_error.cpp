@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "toolkit/toolkit.h"
+#include "fatal_box.h"
 
 #include "dom.h"
 #include "fit.h"
@@ -10,17 +10,13 @@
 #include <emscripten/val.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 using emscripten::val;
 
-namespace {
-
-RuntimeErrorHook errorHook = nullptr;
-
 // The "错误" box, alone on the page: the program has ended.
-void ShowErrorBox(const std::string& text) {
+void ShowFatalBox(const std::string& text) {
+  std::fprintf(stderr, "%s\n", text.c_str());
   while (AnyWindowLoaded()) RemoveWindow(Windows().back()->id);
   val box = CreateElement("div");
   box.call<void>("setAttribute", std::string("role"), std::string("alertdialog"));
@@ -40,19 +36,4 @@ void ShowErrorBox(const std::string& text) {
   box.call<void>("appendChild", title);
   box.call<void>("appendChild", message);
   Stage().call<void>("appendChild", box);
-}
-
-}  // namespace
-
-void SetRuntimeErrorHook(RuntimeErrorHook hook) {
-  errorHook = hook;
-}
-
-void RuntimeError(RuntimeErrorCode code, std::string_view message) {
-  const std::string text = RuntimeErrorText(code, message);
-  if (errorHook != nullptr) errorHook(code, text);
-  std::fprintf(stderr, "%s\n", text.c_str());
-  ShowErrorBox(text);
-  // The exit hook must not run after a fatal error.
-  std::_Exit(-1);
 }
