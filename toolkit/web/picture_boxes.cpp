@@ -11,6 +11,7 @@
 #include <emscripten/val.h>
 
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -24,18 +25,40 @@ double density = 1;
 
 constexpr int kLargestScale = 3;
 
+// The picture's type, from its first bytes.
+const char* MediaType(std::string_view bytes) {
+  if (bytes.starts_with("GIF8")) return "image/gif";
+  if (bytes.starts_with("\x89PNG")) return "image/png";
+  if (bytes.starts_with("\xFF\xD8")) return "image/jpeg";
+  if (bytes.starts_with(std::string_view("\0\0\1\0", 4))) return "image/x-icon";
+  return "application/octet-stream";
+}
+
+std::string Base64(std::string_view bytes) {
+  static constexpr char kDigits[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string text;
+  text.reserve((bytes.size() + 2) / 3 * 4);
+  for (std::size_t i = 0; i < bytes.size(); i += 3) {
+    const std::size_t left = bytes.size() - i;
+    std::uint32_t group = static_cast<unsigned char>(bytes[i]) << 16;
+    if (left > 1) group |= static_cast<unsigned char>(bytes[i + 1]) << 8;
+    if (left > 2) group |= static_cast<unsigned char>(bytes[i + 2]);
+    text += kDigits[(group >> 18) & 63];
+    text += kDigits[(group >> 12) & 63];
+    text += left > 1 ? kDigits[(group >> 6) & 63] : '=';
+    text += left > 2 ? kDigits[group & 63] : '=';
+  }
+  return text;
+}
+
 // The picture's own bytes as an address the page can draw from; made once per
-// picture, since the program sets the same few pictures again and again.
-std::string BytesAddress(std::string_view bytes) {
-  static std::map<std::string, std::string, std::less<>> addresses;
+// picture, since the program sets the same few pictures again and again. A
+// data address rather than a blob's: registering a blob waits on the browser.
+val BytesAddress(std::string_view bytes) {
+  static std::map<std::string, val, std::less<>> addresses;
   if (const auto it = addresses.find(bytes); it != addresses.end()) return it->second;
-  const val view = val(emscripten::typed_memory_view(
-      bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data())));
-  // Copied out of the program's memory, which may move when it grows.
-  val parts = val::array();
-  parts.call<void>("push", val::global("Uint8Array").new_(view));
-  const val blob = val::global("Blob").new_(parts);
-  std::string address = val::global("URL").call<std::string>("createObjectURL", blob);
+  const val address(std::string("data:") + MediaType(bytes) + ";base64," + Base64(bytes));
   addresses.emplace(std::string(bytes), address);
   return address;
 }
@@ -71,12 +94,12 @@ void ShowPicture(WebControl& box) {
     SetStyle(image, "display", "none");
     return;
   }
-  const std::string own = BytesAddress(box.picture);
-  std::string address = own;
+  const val own = BytesAddress(box.picture);
+  val address = own;
   for (int scale = WantedScale(); scale > 1; --scale) {
     if (fileResolver != nullptr) {
       if (std::string file = fileResolver(box.picture, scale); !file.empty()) {
-        address = std::move(file);
+        address = val(file);
         break;
       }
     }
@@ -90,7 +113,7 @@ void ShowPicture(WebControl& box) {
   // A sharper file that cannot be fetched (offline before it was ever shown)
   // gives way to the picture's own pixels.
   image["dataset"].set("fallback", own);
-  if (Utf8Of(image.call<val>("getAttribute", std::string("src"))) != address) {
+  if (!image.call<val>("getAttribute", std::string("src")).strictlyEquals(address)) {
     image.set("src", address);
   }
   SetStyle(image, "display", "");
