@@ -160,10 +160,8 @@ std::string KindAttributes(const PlaceRow& place, const std::string& caption) {
 
 }  // namespace
 
-// One piece of markup and one call per control: a first visit waits for the
-// page to be built, and each call from the program into the page costs.
-WebControl CreateControl(const Form& form, const PlaceRow& place, std::int32_t windowId,
-                         std::int32_t id, const val& parent) {
+ControlMarkup MarkupOf(const Form& form, const PlaceRow& place, std::int32_t windowId,
+                       std::int32_t id) {
   const LookRow* look = FindLook(form, place.id);
   const std::string caption = look != nullptr ? std::string(look->text) : std::string();
   std::string name(place.name);
@@ -183,19 +181,23 @@ WebControl CreateControl(const Form& form, const PlaceRow& place, std::int32_t w
                          place.kind == ControlKind::kIntegerEdit ||
                          place.kind == ControlKind::kCombo;
   const std::string tag = TagFor(place.kind);
-  std::string markup = "<" + tag + " class=\"" + classes + "\" data-w=\"" +
-                       std::to_string(windowId) + "\" data-c=\"" + std::to_string(id) +
-                       "\" data-name=\"" + Escaped(name) + "\" style=\"" + Escaped(style) + "\"" +
-                       KindAttributes(place, caption) +
-                       (focusable && !place.tabStop ? " tabindex=\"-1\"" : "") + ">";
+  ControlMarkup markup;
+  markup.open = "<" + tag + " class=\"" + classes + "\" data-w=\"" + std::to_string(windowId) +
+                "\" data-c=\"" + std::to_string(id) + "\" data-name=\"" + Escaped(name) +
+                "\" style=\"" + Escaped(style) + "\"" + KindAttributes(place, caption) +
+                (focusable && !place.tabStop ? " tabindex=\"-1\"" : "") + ">";
   if (place.kind != ControlKind::kIntegerEdit) {
-    markup += Inside(form, place, caption) + "</" + tag + ">";
+    markup.open += Inside(form, place, caption);
+    markup.close = "</" + tag + ">";
   }
-  parent.call<void>("insertAdjacentHTML", std::string("beforeend"), markup);
+  return markup;
+}
 
+WebControl ControlOf(const Form& form, const PlaceRow& place, std::int32_t id, val element) {
+  const LookRow* look = FindLook(form, place.id);
   WebControl control{.id = id,
                      .design = &place,
-                     .element = parent["lastElementChild"],
+                     .element = std::move(element),
                      .tag = {},
                      .left = place.left,
                      .top = place.top,
@@ -203,7 +205,7 @@ WebControl CreateControl(const Form& form, const PlaceRow& place, std::int32_t w
                      .height = place.height,
                      .visible = false,
                      .disabled = false,
-                     .caption = caption,
+                     .caption = look != nullptr ? std::string(look->text) : std::string(),
                      .picture = {}};
   if (const PictureRow* picture = FindPicture(form, place.id)) {
     control.picture = std::string(picture->picture());
@@ -212,8 +214,11 @@ WebControl CreateControl(const Form& form, const PlaceRow& place, std::int32_t w
   return control;
 }
 
-val ChildArea(const WebControl& groupBox) {
-  return groupBox.element;
+WebControl CreateControl(const Form& form, const PlaceRow& place, std::int32_t windowId,
+                         std::int32_t id, const val& parent) {
+  const ControlMarkup markup = MarkupOf(form, place, windowId, id);
+  parent.call<void>("insertAdjacentHTML", std::string("beforeend"), markup.open + markup.close);
+  return ControlOf(form, place, id, parent["lastElementChild"]);
 }
 
 void ApplyVisible(WebControl& control) {

@@ -12,13 +12,23 @@
 
 // The element of each kind of control, made from the form's rows.
 
-// Creates a control with its designed place, look and picture, hidden, inside
-// `parent`; `windowId` and `id` name it for the page's event listeners.
+// A control's element as markup, hidden, with its designed place and look;
+// `windowId` and `id` name it for the page's event listeners. A group box's
+// children go between `open` and `close`.
+struct ControlMarkup {
+  std::string open;
+  std::string close;
+};
+ControlMarkup MarkupOf(const Form& form, const PlaceRow& place, std::int32_t windowId,
+                       std::int32_t id);
+
+// The control made from its markup's element, showing its designed picture.
+WebControl ControlOf(const Form& form, const PlaceRow& place, std::int32_t id,
+                     emscripten::val element);
+
+// Both at once, for one control added inside `parent`.
 WebControl CreateControl(const Form& form, const PlaceRow& place, std::int32_t windowId,
                          std::int32_t id, const emscripten::val& parent);
-
-// Where a group box's children go.
-emscripten::val ChildArea(const WebControl& groupBox);
 
 // Writes the control's visibility and caption to its element.
 void ApplyVisible(WebControl& control);

@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 using emscripten::val;
@@ -65,14 +66,32 @@ void CreateWindowElements(WebWindow& window, bool modal) {
   Stage().call<void>("appendChild", window.root);
 }
 
+void AddMarkup(const Form& form, std::int32_t windowId, std::int32_t parent, std::string& markup,
+               std::vector<const PlaceRow*>& pageOrder) {
+  for (const PlaceRow& place : form.places) {
+    if (place.parent != parent) continue;
+    const ControlMarkup control = MarkupOf(form, place, windowId, place.id);
+    markup += control.open;
+    pageOrder.push_back(&place);
+    AddMarkup(form, windowId, place.id, markup, pageOrder);
+    markup += control.close;
+  }
+}
+
+// The whole window in one piece of markup: each call from the program into the
+// page costs, and a first visit waits for the window to be built.
 void CreateControls(WebWindow& window) {
-  std::map<std::int32_t, std::size_t> byId;
+  std::string markup;
+  std::vector<const PlaceRow*> pageOrder;
+  AddMarkup(window.form, window.id, 0, markup, pageOrder);
+  window.client.call<void>("insertAdjacentHTML", std::string("beforeend"), markup);
+  const val elements = window.client.call<val>("querySelectorAll", std::string("[data-c]"));
+  std::map<const PlaceRow*, val> elementOf;
+  for (std::size_t i = 0; i < pageOrder.size(); ++i) {
+    elementOf.emplace(pageOrder[i], elements[static_cast<int>(i)]);
+  }
   for (const PlaceRow& place : window.form.places) {
-    // Parents are listed before their children (checked with the form).
-    const val parent =
-        place.parent == 0 ? window.client : ChildArea(window.controls[byId.at(place.parent)]);
-    window.controls.push_back(CreateControl(window.form, place, window.id, place.id, parent));
-    byId[place.id] = window.controls.size() - 1;
+    window.controls.push_back(ControlOf(window.form, place, place.id, elementOf.at(&place)));
   }
 }
 
