@@ -158,7 +158,7 @@ void NormalizeAnswer(WebControl& box) {
 
 void Dispatch(int windowId, int controlId, int kind, int key) {
   if (kind == kResize) {
-    FitWindows();
+    ViewportResized();
     return;
   }
   WebWindow* window = windowId == 0 ? TopmostWindow() : FindWindow(windowId);

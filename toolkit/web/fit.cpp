@@ -59,27 +59,29 @@ double Number(const val& value) {
   return value.as<double>();
 }
 
-}  // namespace
+struct ViewportSize {
+  double width = 0;
+  double height = 0;
+};
 
-val Stage() {
-  static val stage = [] {
-    val style = CreateElement("style");
-    style.set("textContent", std::string(kStyleSheet));
-    Document()["head"].call<void>("appendChild", style);
-    val element = CreateElement("div");
-    element.set("className", std::string("tv-stage"));
-    Document()["body"].call<void>("appendChild", element);
-    return element;
-  }();
-  return stage;
+// Asking the page for its viewport lays the page out first, so it is asked
+// while the stage is still empty and again only when the page says it resized.
+ViewportSize& Viewport() {
+  static ViewportSize viewport;
+  return viewport;
 }
 
+void ReadViewport() {
+  const val window = val::global("window");
+  Viewport() = {Number(window["innerWidth"]), Number(window["innerHeight"])};
+}
+
+// Places and scales every window for the viewport.
 void FitWindows() {
   const auto& windows = Windows();
   if (windows.empty()) return;
-  const val window = val::global("window");
-  const double viewWidth = Number(window["innerWidth"]);
-  const double viewHeight = Number(window["innerHeight"]);
+  const double viewWidth = Viewport().width;
+  const double viewHeight = Viewport().height;
   const Form& first = windows.front()->form;
   const double scale =
       std::min(viewWidth / first.window.clientWidth, viewHeight / first.window.clientHeight);
@@ -93,8 +95,29 @@ void FitWindows() {
     SetStyle(loaded->root, "transform",
              "translate(" + Px(left) + "," + Px(top) + ") scale(" + std::to_string(scale) + ")");
   }
-  SetPictureDensity(Number(window["devicePixelRatio"]) * scale);
+  SetPictureDensity(Number(val::global("window")["devicePixelRatio"]) * scale);
   ShowPicturesAgain();
+}
+
+}  // namespace
+
+val Stage() {
+  static val stage = [] {
+    val style = CreateElement("style");
+    style.set("textContent", std::string(kStyleSheet));
+    Document()["head"].call<void>("appendChild", style);
+    val element = CreateElement("div");
+    element.set("className", std::string("tv-stage"));
+    Document()["body"].call<void>("appendChild", element);
+    ReadViewport();
+    return element;
+  }();
+  return stage;
+}
+
+void ViewportResized() {
+  ReadViewport();
+  FitWindows();
 }
 
 void WindowsChanged() {

@@ -12,8 +12,8 @@
 // The stage, made with the toolkit's style sheet on first use.
 emscripten::val Stage();
 
-// Places and scales every window for the current viewport.
-void FitWindows();
+// After the page's viewport changed size.
+void ViewportResized();
 
 // After a window came or went: only the topmost modal window and those above
 // it take input, then every window is placed again.
