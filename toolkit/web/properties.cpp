@@ -180,7 +180,10 @@ void SetText(ControlRef ref, Property property, std::string_view text) {
     window.caption = text;
     // The window the program started with gives the page its title; a dialog
     // shows its caption in its own caption bar.
-    if (Windows().front().get() == &window) Document().set("title", Utf8(text));
+    // The page is told only of a new title: each one goes out to the browser.
+    if (Windows().front().get() == &window && Utf8Of(Document()["title"]) != text) {
+      Document().set("title", Utf8(text));
+    }
     if (window.modal) {
       window.root.call<void>("setAttribute", std::string("aria-label"), Utf8(text));
       window.root["firstChild"]["firstChild"].set("textContent", Utf8(text));
