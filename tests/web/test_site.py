@@ -237,10 +237,13 @@ class Phone(Page):
         actions.pointer_action.move_to_location(int(r[0]), int(r[1])).pointer_down().pointer_up()
         actions.perform()
 
+    def client_rect(self):
+        return self.browser.js(f"const r = document.querySelector('{MAIN_SELECTOR} .tv-client')"
+                               ".getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]")
+
     def test_fits_and_taps_judge(self):
         b = self.browser
-        rect = b.js(f"const r = document.querySelector('{MAIN_SELECTOR} .tv-client').getBoundingClientRect();"
-                    "return [r.left, r.top, r.right, r.bottom]")
+        rect = self.client_rect()
         self.assertGreaterEqual(rect[0], 0)
         self.assertGreaterEqual(rect[1], 0)
         self.assertLessEqual(rect[2], 390.5)
@@ -267,6 +270,15 @@ class Phone(Page):
         b.wait_for(b.mark_shown, "mark after a tap")
         self.wait_mark_gone()
         self.assertEqual(self.counters(), ("1", "1"))
+        # Turned on its side: fitted again to the new height, centred.
+        b.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": 844, "height": 390, "deviceScaleFactor": 3, "mobile": True})
+        b.wait_for(lambda: abs(self.client_rect()[3] - self.client_rect()[1] - 390) < 1,
+                   "the window fitted to the landscape height")
+        left, top, right, bottom = self.client_rect()
+        self.assertAlmostEqual(left, 844 - right, delta=1)
+        self.assertGreaterEqual(top, -0.5)
+        self.assertLessEqual(bottom, 390.5)
 
 
 class Offline(Page):
