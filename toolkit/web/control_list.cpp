@@ -23,11 +23,9 @@ void CopyControl(ControlRef original, ControlRef& slot) {
   const val originalElement = target.control->element;
   const auto position = target.control - window.controls.data();
 
-  // Made from the designed values, then moved in front of its original in the
-  // page, which stacks it just under the original among equal z.
-  const val parent = originalElement["parentNode"];
-  WebControl copy = CreateControl(window.form, design, window.id, NextCopyId(), parent);
-  parent.call<void>("insertBefore", copy.element, originalElement);
+  // Made from the designed values in front of its original in the page, which
+  // stacks it just under the original among equal z.
+  WebControl copy = CreateCopy(window.form, design, window.id, NextCopyId(), originalElement);
   const ControlRef made{window.id, copy.id};
   window.controls.insert(window.controls.begin() + position, std::move(copy));
   slot = made;

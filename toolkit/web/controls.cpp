@@ -161,7 +161,7 @@ std::string KindAttributes(const PlaceRow& place, const std::string& caption) {
 }  // namespace
 
 ControlMarkup MarkupOf(const Form& form, const PlaceRow& place, std::int32_t windowId,
-                       std::int32_t id) {
+                       std::int32_t id, MarkupStart start) {
   const LookRow* look = FindLook(form, place.id);
   const std::string caption = look != nullptr ? std::string(look->text) : std::string();
   std::string name(place.name);
@@ -169,11 +169,12 @@ ControlMarkup MarkupOf(const Form& form, const PlaceRow& place, std::int32_t win
   std::string classes = ClassFor(place.kind);
   if (look != nullptr && look->clientEdge) classes += " tv-edge";
   if (look != nullptr && look->wordWrap) classes += " tv-wrap";
-  // Created hidden. z 1 is topmost among siblings; a copy shares its
-  // original's z and lies under it by coming before it in the page.
+  // z 1 is topmost among siblings; a copy shares its original's z and lies
+  // under it by coming before it in the page.
   std::string style = "z-index:" + std::to_string(1000 - place.z) + ";left:" + Px(place.left) +
                       ";top:" + Px(place.top) + ";width:" + Px(place.width) +
-                      ";height:" + Px(place.height) + ";display:none;";
+                      ";height:" + Px(place.height) + ";";
+  if (!start.visible) style += "display:none;";
   if (look != nullptr) style += LookStyle(*look, place.kind);
   // Only the kinds that take the focus at all are kept out of the Tab order; a
   // tab index on any other element would let a click focus it.
@@ -185,6 +186,8 @@ ControlMarkup MarkupOf(const Form& form, const PlaceRow& place, std::int32_t win
   markup.open = "<" + tag + " class=\"" + classes + "\" data-w=\"" + std::to_string(windowId) +
                 "\" data-c=\"" + std::to_string(id) + "\" data-name=\"" + Escaped(name) +
                 "\" style=\"" + Escaped(style) + "\"" + KindAttributes(place, caption) +
+                (start.tabIndex != 0 ? " tabindex=\"" + std::to_string(start.tabIndex) + "\""
+                                     : std::string()) +
                 (focusable && !place.tabStop ? " tabindex=\"-1\"" : "") + ">";
   if (place.kind != ControlKind::kIntegerEdit) {
     markup.open += Inside(form, place, caption);
@@ -193,7 +196,8 @@ ControlMarkup MarkupOf(const Form& form, const PlaceRow& place, std::int32_t win
   return markup;
 }
 
-WebControl ControlOf(const Form& form, const PlaceRow& place, std::int32_t id, val element) {
+WebControl ControlOf(const Form& form, const PlaceRow& place, std::int32_t id, val element,
+                     bool visible) {
   const LookRow* look = FindLook(form, place.id);
   WebControl control{.id = id,
                      .design = &place,
@@ -203,7 +207,7 @@ WebControl ControlOf(const Form& form, const PlaceRow& place, std::int32_t id, v
                      .top = place.top,
                      .width = place.width,
                      .height = place.height,
-                     .visible = false,
+                     .visible = visible,
                      .disabled = false,
                      .caption = look != nullptr ? std::string(look->text) : std::string(),
                      .picture = {}};
@@ -214,11 +218,11 @@ WebControl ControlOf(const Form& form, const PlaceRow& place, std::int32_t id, v
   return control;
 }
 
-WebControl CreateControl(const Form& form, const PlaceRow& place, std::int32_t windowId,
-                         std::int32_t id, const val& parent) {
-  const ControlMarkup markup = MarkupOf(form, place, windowId, id);
-  parent.call<void>("insertAdjacentHTML", std::string("beforeend"), markup.open + markup.close);
-  return ControlOf(form, place, id, parent["lastElementChild"]);
+WebControl CreateCopy(const Form& form, const PlaceRow& place, std::int32_t windowId,
+                      std::int32_t id, const val& original) {
+  const ControlMarkup markup = MarkupOf(form, place, windowId, id, {});
+  original.call<void>("insertAdjacentHTML", std::string("beforebegin"), markup.open + markup.close);
+  return ControlOf(form, place, id, original["previousElementSibling"], false);
 }
 
 void ApplyVisible(WebControl& control) {

@@ -12,23 +12,31 @@
 
 // The element of each kind of control, made from the form's rows.
 
-// A control's element as markup, hidden, with its designed place and look;
-// `windowId` and `id` name it for the page's event listeners. A group box's
-// children go between `open` and `close`.
+// How a control's element starts: shown or hidden, and its place in the Tab
+// order when it has a designed one.
+struct MarkupStart {
+  bool visible = false;
+  int tabIndex = 0;
+};
+
+// A control's element as markup, with its designed place and look; `windowId`
+// and `id` name it for the page's event listeners. A group box's children go
+// between `open` and `close`.
 struct ControlMarkup {
   std::string open;
   std::string close;
 };
 ControlMarkup MarkupOf(const Form& form, const PlaceRow& place, std::int32_t windowId,
-                       std::int32_t id);
+                       std::int32_t id, MarkupStart start);
 
 // The control made from its markup's element, showing its designed picture.
 WebControl ControlOf(const Form& form, const PlaceRow& place, std::int32_t id,
-                     emscripten::val element);
+                     emscripten::val element, bool visible);
 
-// Both at once, for one control added inside `parent`.
-WebControl CreateControl(const Form& form, const PlaceRow& place, std::int32_t windowId,
-                         std::int32_t id, const emscripten::val& parent);
+// A hidden copy of the control `place` describes, just before `original` in
+// the page.
+WebControl CreateCopy(const Form& form, const PlaceRow& place, std::int32_t windowId,
+                      std::int32_t id, const emscripten::val& original);
 
 // Writes the control's visibility and caption to its element.
 void ApplyVisible(WebControl& control);

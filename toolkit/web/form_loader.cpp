@@ -66,58 +66,68 @@ void CreateWindowElements(WebWindow& window, bool modal) {
   Stage().call<void>("appendChild", window.root);
 }
 
-void AddMarkup(const Form& form, std::int32_t windowId, std::int32_t parent, std::string& markup,
-               std::vector<const PlaceRow*>& pageOrder) {
-  for (const PlaceRow& place : form.places) {
-    if (place.parent != parent) continue;
-    const ControlMarkup control = MarkupOf(form, place, windowId, place.id);
-    markup += control.open;
-    pageOrder.push_back(&place);
-    AddMarkup(form, windowId, place.id, markup, pageOrder);
-    markup += control.close;
-  }
-}
-
-// The whole window in one piece of markup: each call from the program into the
-// page costs, and a first visit waits for the window to be built.
-void CreateControls(WebWindow& window) {
-  std::string markup;
-  std::vector<const PlaceRow*> pageOrder;
-  AddMarkup(window.form, window.id, 0, markup, pageOrder);
-  window.client.call<void>("insertAdjacentHTML", std::string("beforeend"), markup);
-  const val elements = window.client.call<val>("querySelectorAll", std::string("[data-c]"));
-  std::map<const PlaceRow*, val> elementOf;
-  for (std::size_t i = 0; i < pageOrder.size(); ++i) {
-    elementOf.emplace(pageOrder[i], elements[static_cast<int>(i)]);
-  }
-  for (const PlaceRow& place : window.form.places) {
-    window.controls.push_back(ControlOf(window.form, place, place.id, elementOf.at(&place)));
-  }
-}
-
 // Tab follows the screen (tab_order.h), as on the desktop: the page's own order
 // would be the form's.
-void OrderTabStops(WebWindow& window) {
+std::map<const PlaceRow*, int> TabIndexes(const Form& form) {
   std::map<std::int32_t, const PlaceRow*> places;
-  for (const PlaceRow& place : window.form.places) places[place.id] = &place;
-  std::vector<val> stops;
+  for (const PlaceRow& place : form.places) places[place.id] = &place;
+  std::vector<const PlaceRow*> stops;
   std::vector<TabStopBox> boxes;
-  for (const WebControl& control : window.controls) {
-    if (!control.design->tabStop) continue;
-    int left = control.left;
-    int top = control.top;
-    for (std::int32_t parent = control.design->parent; parent != 0;) {
+  for (const PlaceRow& place : form.places) {
+    if (!place.tabStop) continue;
+    int left = place.left;
+    int top = place.top;
+    for (std::int32_t parent = place.parent; parent != 0;) {
       const PlaceRow* outer = places.at(parent);
       left += outer->left;
       top += outer->top;
       parent = outer->parent;
     }
-    stops.push_back(control.element);
-    boxes.push_back({left, top, control.width, control.height});
+    stops.push_back(&place);
+    boxes.push_back({left, top, place.width, place.height});
   }
+  std::map<const PlaceRow*, int> indexes;
   const std::vector<std::size_t> order = ScreenTabOrder(boxes);
   for (std::size_t i = 0; i < order.size(); ++i) {
-    stops[order[i]].set("tabIndex", static_cast<int>(i + 1));
+    indexes[stops[order[i]]] = static_cast<int>(i + 1);
+  }
+  return indexes;
+}
+
+struct WindowMarkup {
+  std::string text;
+  std::vector<const PlaceRow*> pageOrder;  // the controls as the page lists them
+};
+
+void AddMarkup(const Form& form, std::int32_t windowId, std::int32_t parent,
+               const std::map<const PlaceRow*, int>& tabIndexes, WindowMarkup& markup) {
+  for (const PlaceRow& place : form.places) {
+    if (place.parent != parent) continue;
+    const auto tabIndex = tabIndexes.find(&place);
+    const ControlMarkup control =
+        MarkupOf(form, place, windowId, place.id,
+                 {place.visible, tabIndex == tabIndexes.end() ? 0 : tabIndex->second});
+    markup.text += control.open;
+    markup.pageOrder.push_back(&place);
+    AddMarkup(form, windowId, place.id, tabIndexes, markup);
+    markup.text += control.close;
+  }
+}
+
+// The whole window in one piece of markup, shown as designed: each call from
+// the program into the page costs, and a first visit waits for the window.
+void CreateControls(WebWindow& window) {
+  WindowMarkup markup;
+  AddMarkup(window.form, window.id, 0, TabIndexes(window.form), markup);
+  window.client.call<void>("insertAdjacentHTML", std::string("beforeend"), markup.text);
+  const val elements = window.client.call<val>("querySelectorAll", std::string("[data-c]"));
+  std::map<const PlaceRow*, val> elementOf;
+  for (std::size_t i = 0; i < markup.pageOrder.size(); ++i) {
+    elementOf.emplace(markup.pageOrder[i], elements[static_cast<int>(i)]);
+  }
+  for (const PlaceRow& place : window.form.places) {
+    window.controls.push_back(
+        ControlOf(window.form, place, place.id, elementOf.at(&place), place.visible));
   }
 }
 
@@ -138,11 +148,6 @@ WebWindow* Load(const Form& form, bool modal) {
   WebWindow& window = AddWindow(std::move(owned));
   CreateWindowElements(window, modal);
   CreateControls(window);
-  OrderTabStops(window);
-  for (WebControl& control : window.controls) {
-    control.visible = control.design->visible;
-    ApplyVisible(control);
-  }
   SetText({window.id, window.id}, Property::kCaption, window.caption);
   WindowsChanged();
 
