@@ -63,6 +63,14 @@ val BytesAddress(std::string_view bytes) {
   return address;
 }
 
+val FileAddress(const std::string& file) {
+  static std::map<std::string, val, std::less<>> addresses;
+  if (const auto it = addresses.find(file); it != addresses.end()) return it->second;
+  const val address(file);
+  addresses.emplace(file, address);
+  return address;
+}
+
 // The render for this density: 1, 2 or 3 times the designed pixels.
 int WantedScale() {
   const int scale = static_cast<int>(std::ceil(density - 0.05));
@@ -88,18 +96,20 @@ void SetPictureDensity(double devicePixelsPerPixel) {
 }
 
 void ShowPicture(WebControl& box) {
-  val image = box.element["firstChild"];
   if (box.picture.empty()) {
+    if (box.shownAddress.isUndefined()) return;
+    val image = box.element["firstChild"];
     image.call<void>("removeAttribute", std::string("src"));
     SetStyle(image, "display", "none");
+    box.shownAddress = val::undefined();
     return;
   }
   const val own = BytesAddress(box.picture);
   val address = own;
   for (int scale = WantedScale(); scale > 1; --scale) {
     if (fileResolver != nullptr) {
-      if (std::string file = fileResolver(box.picture, scale); !file.empty()) {
-        address = val(file);
+      if (const std::string file = fileResolver(box.picture, scale); !file.empty()) {
+        address = FileAddress(file);
         break;
       }
     }
@@ -110,13 +120,15 @@ void ShowPicture(WebControl& box) {
       }
     }
   }
+  // Every address is made once, so the same one is the same handle.
+  if (address.as_handle() == box.shownAddress.as_handle()) return;
+  val image = box.element["firstChild"];
   // A sharper file that cannot be fetched (offline before it was ever shown)
   // gives way to the picture's own pixels.
   image["dataset"].set("fallback", own);
-  if (!image.call<val>("getAttribute", std::string("src")).strictlyEquals(address)) {
-    image.set("src", address);
-  }
-  SetStyle(image, "display", "");
+  image.set("src", address);
+  if (box.shownAddress.isUndefined()) SetStyle(image, "display", "");
+  box.shownAddress = address;
 }
 
 void ShowPicturesAgain() {

@@ -26,6 +26,7 @@ struct WebControl {
   bool disabled = false;
   std::string caption;  // labels, buttons, group boxes
   std::string picture;  // picture boxes: the bytes shown, empty for none
+  emscripten::val shownAddress = emscripten::val::undefined();  // what the image draws from
 };
 
 struct WebWindow {
