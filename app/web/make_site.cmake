@@ -6,7 +6,11 @@ set(web ${SOURCE}/app/web/site)
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE}/fonts ${SITE}/icons ${SITE}/pictures)
 
-file(COPY ${PROGRAM}/tavrin.js ${PROGRAM}/tavrin.wasm DESTINATION ${SITE})
+file(COPY ${PROGRAM}/tavrin.wasm DESTINATION ${SITE})
+# Every function of the script runs on the first visit: this hint has Chromium compile them
+# while the script streams in rather than one by one as the program starts.
+file(READ ${PROGRAM}/tavrin.js script)
+file(WRITE ${SITE}/tavrin.js "//# allFunctionsCalledOnLoad\n${script}")
 file(COPY ${web}/manifest.webmanifest DESTINATION ${SITE})
 file(COPY ${SOURCE}/assets/font/TavrinUI-Regular.woff2 ${SOURCE}/assets/font/TavrinUI-Bold.woff2
      DESTINATION ${SITE}/fonts)
