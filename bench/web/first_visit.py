@@ -19,6 +19,7 @@ import shutil
 import statistics
 import sys
 import tempfile
+import time
 import urllib.parse
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tests", "web"))
@@ -57,6 +58,8 @@ new MutationObserver((changes, observer) => {
     requestAnimationFrame(() => { window.firstQuestion = performance.now(); }));
 }).observe(document, { childList: true, subtree: true });
 """
+
+SETTLE_SECONDS = 1.5
 
 COMPRESSED = (".html", ".js", ".wasm", ".webmanifest", ".json", ".css", ".svg")
 
@@ -101,6 +104,9 @@ def sent_bytes(folder, paths):
 def visit(server, folder, page, drawn, worker_files):
     browser = Browser(server)
     try:
+        # A visitor's browser is already running: the page is timed once the freshly started
+        # one has settled, not while it still competes with its own start-up for the CPU.
+        time.sleep(SETTLE_SECONDS)
         browser.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": drawn})
         browser.driver.get(server.url + page)
         ms = browser.wait_for(lambda: browser.js("return window.firstQuestion"), "first question")
