@@ -24,10 +24,15 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 
 
 class SiteServer:
-    """Serves the site folder on a free port of 127.0.0.1 from a thread."""
+    """Serves the site folder on a free port of 127.0.0.1 from a thread; `types` maps file
+    endings to the media types sent instead of the usual ones."""
 
-    def __init__(self, folder):
-        handler = functools.partial(QuietHandler, directory=folder)
+    def __init__(self, folder, types=None):
+        handler_class = QuietHandler
+        if types:
+            handler_class = type("TypedHandler", (QuietHandler,),
+                                 {"extensions_map": {**QuietHandler.extensions_map, **types}})
+        handler = functools.partial(handler_class, directory=folder)
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.port = self.httpd.server_address[1]
         self.url = f"http://127.0.0.1:{self.port}/"

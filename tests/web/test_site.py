@@ -298,6 +298,17 @@ class Offline(Page):
         self.assertEqual(self.counters(), ("1", "0"))
 
 
+class OtherWasmType(unittest.TestCase):
+    def test_starts_when_the_server_sends_wasm_under_another_type(self):
+        other = SiteServer(SITE, types={".wasm": "application/octet-stream"})
+        self.addCleanup(other.close)
+        b = Browser(other)
+        self.addCleanup(b.close)
+        b.open()
+        ActionChains(b.driver).send_keys(str(b.answer()), Keys.ENTER).perform()
+        b.wait_for(b.mark_shown, "mark")
+
+
 if __name__ == "__main__":
     SITE, SHOTS = sys.argv[1], sys.argv[2]
     os.makedirs(SHOTS, exist_ok=True)
