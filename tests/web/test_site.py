@@ -73,6 +73,23 @@ class Desktop(Page):
         ]:
             with self.subTest(what):
                 self.assertEqual(b.pixel(x, y), colour)
+        # Every picture shown is drawn from the program's own bytes at this density: those of
+        # one of the site's picture files at the designed size.
+        files = sorted(n for n in os.listdir(os.path.join(SITE, "pictures")) if "@" not in n)
+        pictures = b.wait_for(lambda: b.js("""
+            const images = [...document.querySelectorAll('.tv-picture img[src]')];
+            if (!images.every((i) => i.complete)) return null;
+            return Promise.all(arguments[0].map((name) => fetch("pictures/" + name)
+                .then((r) => r.arrayBuffer())
+                .then((bytes) => btoa(String.fromCharCode(...new Uint8Array(bytes))))))
+              .then((files) => images.map((i) => [i.parentElement.dataset.name,
+                  i.src.startsWith("data:image/"), files.includes(i.src.split(",")[1]),
+                  i.naturalWidth]));""", files), "the pictures loaded")
+        self.assertIn("图片框2", [row[0] for row in pictures])  # the banner
+        for name, is_image, from_a_file, width in pictures:
+            with self.subTest(name):
+                self.assertEqual((is_image, from_a_file), (True, True))
+                self.assertGreater(width, 0)
         mode, a, b_ = b.question()
         self.assertTrue(2 <= a + b_ <= 5, (mode, a, b_))
         self.assertEqual(self.counters(), ("0", "0"))
