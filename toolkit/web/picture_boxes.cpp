@@ -52,23 +52,27 @@ std::string Base64(std::string_view bytes) {
   return text;
 }
 
-// The picture's own bytes as an address the page can draw from; made once per
-// picture, since the program sets the same few pictures again and again. A
-// data address rather than a blob's: registering a blob waits on the browser.
-val BytesAddress(std::string_view bytes) {
-  static std::map<std::string, val, std::less<>> addresses;
-  if (const auto it = addresses.find(bytes); it != addresses.end()) return it->second;
-  const val address(std::string("data:") + MediaType(bytes) + ";base64," + Base64(bytes));
-  addresses.emplace(std::string(bytes), address);
-  return address;
+// Each address is made once and kept, so that the same picture is always the
+// same handle and a picture box can tell it shows it already.
+template <typename Make>
+val Remembered(std::map<std::string, val, std::less<>>& addresses, std::string_view key,
+               Make make) {
+  if (const auto it = addresses.find(key); it != addresses.end()) return it->second;
+  return addresses.emplace(std::string(key), make()).first->second;
 }
 
-val FileAddress(const std::string& file) {
+// The picture's own bytes as an address the page can draw from: a data
+// address rather than a blob's, since registering a blob waits on the browser.
+val BytesAddress(std::string_view bytes) {
   static std::map<std::string, val, std::less<>> addresses;
-  if (const auto it = addresses.find(file); it != addresses.end()) return it->second;
-  const val address(file);
-  addresses.emplace(file, address);
-  return address;
+  return Remembered(addresses, bytes, [bytes] {
+    return val(std::string("data:") + MediaType(bytes) + ";base64," + Base64(bytes));
+  });
+}
+
+val FileAddress(std::string_view file) {
+  static std::map<std::string, val, std::less<>> addresses;
+  return Remembered(addresses, file, [file] { return val(std::string(file)); });
 }
 
 // The render for this density: 1, 2 or 3 times the designed pixels.
@@ -120,7 +124,6 @@ void ShowPicture(WebControl& box) {
       }
     }
   }
-  // Every address is made once, so the same one is the same handle.
   if (address.as_handle() == box.shownAddress.as_handle()) return;
   val image = box.element["firstChild"];
   // A sharper file that cannot be fetched (offline before it was ever shown)
