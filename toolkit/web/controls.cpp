@@ -158,12 +158,16 @@ std::string KindAttributes(const PlaceRow& place, const std::string& caption) {
   }
 }
 
+std::string DesignedCaption(const LookRow* look) {
+  return look != nullptr ? std::string(look->text) : std::string();
+}
+
 }  // namespace
 
 ControlMarkup MarkupOf(const Form& form, const PlaceRow& place, std::int32_t windowId,
                        std::int32_t id, MarkupStart start) {
   const LookRow* look = FindLook(form, place.id);
-  const std::string caption = look != nullptr ? std::string(look->text) : std::string();
+  const std::string caption = DesignedCaption(look);
   std::string name(place.name);
   if (id >= kFirstCopyId) name += "#" + std::to_string(id);
   std::string classes = ClassFor(place.kind);
@@ -181,14 +185,13 @@ ControlMarkup MarkupOf(const Form& form, const PlaceRow& place, std::int32_t win
   const bool focusable = place.kind == ControlKind::kButton ||
                          place.kind == ControlKind::kIntegerEdit ||
                          place.kind == ControlKind::kCombo;
+  const int tabIndex = start.tabIndex != 0 ? start.tabIndex : focusable && !place.tabStop ? -1 : 0;
   const std::string tag = TagFor(place.kind);
   ControlMarkup markup;
   markup.open = "<" + tag + " class=\"" + classes + "\" data-w=\"" + std::to_string(windowId) +
                 "\" data-c=\"" + std::to_string(id) + "\" data-name=\"" + Escaped(name) +
                 "\" style=\"" + Escaped(style) + "\"" + KindAttributes(place, caption) +
-                (start.tabIndex != 0 ? " tabindex=\"" + std::to_string(start.tabIndex) + "\""
-                                     : std::string()) +
-                (focusable && !place.tabStop ? " tabindex=\"-1\"" : "") + ">";
+                (tabIndex != 0 ? " tabindex=\"" + std::to_string(tabIndex) + "\"" : "") + ">";
   if (place.kind != ControlKind::kIntegerEdit) {
     markup.open += Inside(form, place, caption);
     markup.close = "</" + tag + ">";
@@ -198,7 +201,6 @@ ControlMarkup MarkupOf(const Form& form, const PlaceRow& place, std::int32_t win
 
 WebControl ControlOf(const Form& form, const PlaceRow& place, std::int32_t id, val element,
                      bool visible) {
-  const LookRow* look = FindLook(form, place.id);
   WebControl control{.id = id,
                      .design = &place,
                      .element = std::move(element),
@@ -209,7 +211,7 @@ WebControl ControlOf(const Form& form, const PlaceRow& place, std::int32_t id, v
                      .height = place.height,
                      .visible = visible,
                      .disabled = false,
-                     .caption = look != nullptr ? std::string(look->text) : std::string(),
+                     .caption = DesignedCaption(FindLook(form, place.id)),
                      .picture = {}};
   if (const PictureRow* picture = FindPicture(form, place.id)) {
     control.picture = std::string(picture->picture());

@@ -66,22 +66,19 @@ struct ViewportSize {
 
 // Asking the page for its viewport lays the page out first, so it is asked
 // while the stage is still empty and again only when the page says it resized.
-ViewportSize& Viewport() {
-  static ViewportSize viewport;
-  return viewport;
-}
+ViewportSize viewport;
 
 void ReadViewport() {
   const val window = val::global("window");
-  Viewport() = {Number(window["innerWidth"]), Number(window["innerHeight"])};
+  viewport = {Number(window["innerWidth"]), Number(window["innerHeight"])};
 }
 
 // Places and scales every window for the viewport.
 void FitWindows() {
   const auto& windows = Windows();
   if (windows.empty()) return;
-  const double viewWidth = Viewport().width;
-  const double viewHeight = Viewport().height;
+  const double viewWidth = viewport.width;
+  const double viewHeight = viewport.height;
   const Form& first = windows.front()->form;
   const double scale =
       std::min(viewWidth / first.window.clientWidth, viewHeight / first.window.clientHeight);

@@ -69,8 +69,6 @@ void CreateWindowElements(WebWindow& window, bool modal) {
 // Tab follows the screen (tab_order.h), as on the desktop: the page's own order
 // would be the form's.
 std::map<const PlaceRow*, int> TabIndexes(const Form& form) {
-  std::map<std::int32_t, const PlaceRow*> places;
-  for (const PlaceRow& place : form.places) places[place.id] = &place;
   std::vector<const PlaceRow*> stops;
   std::vector<TabStopBox> boxes;
   for (const PlaceRow& place : form.places) {
@@ -78,7 +76,7 @@ std::map<const PlaceRow*, int> TabIndexes(const Form& form) {
     int left = place.left;
     int top = place.top;
     for (std::int32_t parent = place.parent; parent != 0;) {
-      const PlaceRow* outer = places.at(parent);
+      const PlaceRow* outer = FindPlace(form, parent);
       left += outer->left;
       top += outer->top;
       parent = outer->parent;
