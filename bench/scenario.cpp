@@ -11,6 +11,7 @@
 #include "forms/main_form.h"
 #include "main_window_access.h"
 #include "toolkit/form.h"
+#include "toolkit/seams.h"
 #include "toolkit/toolkit.h"
 
 #include <QCoreApplication>

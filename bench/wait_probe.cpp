@@ -3,6 +3,7 @@
 
 #include "wait_probe.h"
 
+#include "toolkit/seams.h"
 #include "toolkit/toolkit.h"
 
 #include <QCoreApplication>

@@ -11,6 +11,7 @@
 #include "forms/main_form.h"
 #include "program_assets.h"
 #include "toolkit/form.h"
+#include "toolkit/seams.h"
 #include "toolkit/toolkit.h"
 
 #include <QApplication>

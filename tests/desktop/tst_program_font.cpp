@@ -9,6 +9,7 @@
 #include "forms/about_form.h"
 #include "forms/main_form.h"
 #include "toolkit/form.h"
+#include "toolkit/seams.h"
 #include "toolkit/toolkit.h"
 #include "toolkit_qt/inspect.h"
 

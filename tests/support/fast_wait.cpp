@@ -3,6 +3,7 @@
 
 #include "support/fast_wait.h"
 
+#include "toolkit/seams.h"
 #include "toolkit/toolkit.h"
 
 #include <QCoreApplication>

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "toolkit/seams.h"
 #include "toolkit/toolkit.h"
 
 #include <stdexcept>

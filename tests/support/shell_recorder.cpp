@@ -3,6 +3,7 @@
 
 #include "support/shell_recorder.h"
 
+#include "toolkit/seams.h"
 #include "toolkit/toolkit.h"
 
 #include <string_view>

@@ -8,6 +8,7 @@
 #include "picture_box.h"
 #include "qt_text.h"
 #include "toolkit/toolkit.h"
+#include "window_registry.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -92,7 +93,7 @@ void SetAccessibleDescription(ControlRef ref, std::string_view description) {
 }
 
 void Announce(ControlRef ref, std::string_view text) {
-  QWidget& control = WidgetOrFail(ref);
+  QWidget& control = *LoadedWindows().ControlOrFail(ref).control->widget;
   Announcement* announcement = AnnouncementOf(control);
   if (text.empty()) {
     if (announcement != nullptr) announcement->hide();

@@ -4,12 +4,14 @@
 #include "control_factory.h"
 
 #include "answer_box.h"
+#include "binding_errors.h"
 #include "form_rows.h"
 #include "group_box.h"
 #include "label.h"
 #include "list_combo.h"
 #include "look.h"
 #include "picture_box.h"
+#include "property_checks.h"
 #include "qt_text.h"
 #include "toolkit/toolkit.h"
 
@@ -95,8 +97,9 @@ QWidget* CreatePictureBox(const Form& form, const PlaceRow& place, const LookRow
   auto* box = new PictureBox(parent);
   box->SetBackground(ColorFor(look.background, FaceColor()));
   if (const PictureRow* row = FindPicture(form, place.id)) {
+    CheckPictureBytes(row->picture());
     const auto picture = DecodePicture(row->picture());
-    if (!picture) RuntimeError(RuntimeErrorCode::kNone, "无效的图片");
+    if (!picture) FailBadPicture();
     box->SetPicture(*picture);
   }
   return box;

@@ -3,8 +3,6 @@
 
 #include "toolkit/toolkit.h"
 
-#include "toolkit/leading_integer.h"
-
 #include "control_factory.h"
 #include "dispatch.h"
 #include "form_window.h"
@@ -14,35 +12,27 @@
 #include <QWidget>
 
 void CopyControl(ControlRef original, ControlRef& slot) {
-  const Target target = ResolveOrFail(original);
-  if (target.control == nullptr) {
-    RuntimeError(RuntimeErrorCode::kTypeMismatch, "数据或数组类型不匹配");
-  }
+  const Target target = LoadedWindows().ControlOrFail(original);
   LoadedWindow& window = *target.window;
   const PlaceRow& design = *target.control->design;
   QWidget* originalWidget = target.control->widget;
-  const auto position = target.control - window.controls.data();
 
   QWidget* copy = CreateControl(window.form, design, originalWidget->parentWidget());
-  const std::int32_t id = NextCopyId();
+  const std::int32_t id = LoadedWindows().NextCopyId();
   // Copies keep the form name out of the way of lookups by name.
   copy->setObjectName(ToQString(design.name) + QStringLiteral("#%1").arg(id));
   window.widget->Adopt(copy, id, design.kind);
   copy->stackUnder(originalWidget);
-  window.controls.insert(window.controls.begin() + position, ControlEntry{id, &design, copy, {}});
-  slot = ControlRef{window.id, id};
+  slot = LoadedWindows().InsertCopy(window, target.control - window.controls.data(),
+                                    ControlEntry{{id, &design, {}}, copy});
 }
 
 ControlRef FindByTag(WindowId window, std::int32_t tag) {
-  LoadedWindow& loaded = LoadedWindowOrFail(static_cast<std::int32_t>(window));
-  for (const ControlEntry& entry : loaded.controls) {
-    if (ReadLeadingInteger(entry.tag, kTagNumber) == tag) return {loaded.id, entry.id};
-  }
-  RuntimeError(RuntimeErrorCode::kTagNotFound, "未找到指定标记的组件");
+  return LoadedWindows().FindByTag(window, tag);
 }
 
 void DestroyControl(ControlRef ref) {
-  const Target target = ResolveOrFail(ref);
+  const Target target = LoadedWindows().ResolveOrFail(ref);
   if (target.control == nullptr) {
     target.window->widget->close();
     return;

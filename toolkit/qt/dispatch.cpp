@@ -68,7 +68,7 @@ void RaiseEvent(LoadedWindow& window, std::int32_t control, Event event, int key
   const Handler handler = FindHandler(window.form, control, event);
   if (handler == nullptr) return;
   // Only a control can be deleted under its own event; a window's widget always waits.
-  QWidget* source = control != window.id ? FindControl(window, control)->widget : nullptr;
+  QWidget* source = control != window.id ? Registry::FindControl(window, control)->widget : nullptr;
   const DispatchScope dispatch;
   const EventSourceScope sourceScope(source);
   handler(EventArgs{{window.id, control}, keyCode});

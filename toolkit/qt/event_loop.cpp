@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "dispatch.h"
+#include "platform_wait.h"
 #include "toolkit/form.h"
 #include "toolkit/toolkit.h"
 #include "window_registry.h"
@@ -12,7 +13,7 @@
 #include <QTimer>
 
 int RunMessageLoop() {
-  if (!AnyWindowLoaded()) return 0;
+  if (!LoadedWindows().Any()) return 0;
   // A loop of our own: QCoreApplication::exit would also end every nested loop,
   // among them a wait still running in a handler when the last window closes.
   QEventLoop loop;
@@ -23,20 +24,10 @@ int RunMessageLoop() {
   return 0;
 }
 
-namespace {
-
-WaitHook waitHook = nullptr;
-
-}  // namespace
-
-void SetWaitHook(WaitHook hook) {
-  waitHook = hook;
-}
-
-void Wait(int milliseconds) {
+void WaitDispatching(int milliseconds, WaitHook replacement) {
   const DispatchScope dispatch;
-  if (waitHook != nullptr) {
-    waitHook(milliseconds);
+  if (replacement != nullptr) {
+    replacement(milliseconds);
     return;
   }
   QElapsedTimer clock;  // monotonic

@@ -4,10 +4,10 @@
 #include "toolkit/form.h"
 
 #include "accessibility.h"
+#include "binding_errors.h"
 #include "centring.h"
 #include "control_factory.h"
 #include "dispatch.h"
-#include "form_rows.h"
 #include "form_window.h"
 #include "look.h"
 #include "qt_text.h"
@@ -69,7 +69,7 @@ void CreateControls(LoadedWindow& record) {
     QWidget* control = CreateControl(record.form, place, parent);
     control->setObjectName(ToQString(place.name));
     record.widget->Adopt(control, place.id, place.kind);
-    record.controls.push_back({place.id, &place, control, {}});
+    record.controls.push_back(ControlEntry{{place.id, &place, {}}, control});
     widgets[place.id] = control;
   }
 }
@@ -105,19 +105,12 @@ void ChainTabStops(const LoadedWindow& record) {
 // Creates the window and raises its created event; null when the handler
 // closed it again.
 LoadedWindow* Load(const Form& form) {
-  if (const std::string fault = FormFault(form); !fault.empty()) {
-    qWarning("form %d cannot be loaded: %s", static_cast<int>(form.window.id), fault.c_str());
-    if (!AnyWindowLoaded()) RuntimeError(RuntimeErrorCode::kStartupWindow, "载入启动窗口失败");
-    RuntimeError(RuntimeErrorCode::kNone, "载入窗口失败");
-  }
+  CheckFormOrFail(form, !LoadedWindows().Any());
   // The program ends when RunMessageLoop sees no window left, not by Qt's rule.
   QApplication::setQuitOnLastWindowClosed(false);
   InstallAccessibleRoles();
 
-  auto owned = std::make_unique<LoadedWindow>();
-  owned->form = form;
-  owned->id = static_cast<std::int32_t>(form.window.id);
-  LoadedWindow& record = AddLoadedWindow(std::move(owned));
+  LoadedWindow& record = LoadedWindows().Add(form);
   record.widget = CreateWindowWidget(record);
   CreateControls(record);
   StackByZ(record);
@@ -127,7 +120,7 @@ LoadedWindow* Load(const Form& form) {
   const std::int32_t id = record.id;
   const QPointer<FormWindow> widget = record.widget;
   RaiseEvent(record, id, Event::kCreated);
-  LoadedWindow* loaded = FindLoadedWindow(id);
+  LoadedWindow* loaded = LoadedWindows().Find(id);
   if (loaded == nullptr || loaded->widget != widget) return nullptr;
   loaded->widget->CentreUntilFramed(KnownFrameMargins());
   return loaded;
@@ -154,7 +147,7 @@ void Present(FormWindow& window) {
 
 // The most recently loaded window that is on screen, if any.
 LoadedWindow* LatestShownWindow() {
-  const auto& windows = LoadedWindows();
+  const auto& windows = LoadedWindows().All();
   for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
     if ((*it)->widget->isVisible()) return it->get();
   }
@@ -179,23 +172,25 @@ void StayAbove(QWidget& modal, QWidget* owner) {
   if (QWindow* handle = modal.windowHandle()) handle->setTransientParent(owner->windowHandle());
 }
 
+// A window loaded already is raised and given the keyboard, with nothing
+// raised again and nothing waited for.
+bool RaiseIfLoaded(const Form& form) {
+  LoadedWindow* loaded = LoadedWindows().Find(static_cast<std::int32_t>(form.window.id));
+  if (loaded == nullptr) return false;
+  loaded->widget->raise();
+  Present(*loaded->widget);
+  return true;
+}
+
 }  // namespace
 
 void LoadWindow(const Form& form) {
-  if (LoadedWindow* loaded = FindLoadedWindow(static_cast<std::int32_t>(form.window.id))) {
-    loaded->widget->raise();
-    Present(*loaded->widget);
-    return;
-  }
+  if (RaiseIfLoaded(form)) return;
   if (LoadedWindow* loaded = Load(form)) Present(*loaded->widget);
 }
 
 void LoadWindowModal(const Form& form) {
-  if (LoadedWindow* loaded = FindLoadedWindow(static_cast<std::int32_t>(form.window.id))) {
-    loaded->widget->raise();
-    Present(*loaded->widget);
-    return;
-  }
+  if (RaiseIfLoaded(form)) return;
   const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
   LoadedWindow* loaded = Load(form);
   if (loaded == nullptr) return;
@@ -205,7 +200,7 @@ void LoadWindowModal(const Form& form) {
   StayAbove(*loaded->widget, owner);
   Present(*loaded->widget);
   if (owner != nullptr && owner != loaded->widget) KeepTransientOnX11(*loaded->widget, *owner);
-  loaded = FindLoadedWindow(id);
+  loaded = LoadedWindows().Find(id);
   if (loaded == nullptr) return;
 
   const DispatchScope dispatch;

@@ -42,15 +42,15 @@ void UnloadWindow(LoadedWindow& window) {
   // A closed window no longer answers to its name while it waits to be deleted.
   widget->setObjectName(QString());
   if (window.modalLoop != nullptr) window.modalLoop->quit();
-  RemoveLoadedWindow(window);
+  LoadedWindows().Remove(window);
   DisposeWindowWidget(widget);
-  if (!AnyWindowLoaded()) EndMessageLoop();
+  if (!LoadedWindows().Any()) EndMessageLoop();
 }
 
 }  // namespace
 
 QWidget& WidgetOrFail(ControlRef ref) {
-  const Target target = ResolveOrFail(ref);
+  const Target target = LoadedWindows().ResolveOrFail(ref);
   if (target.control != nullptr) return *target.control->widget;
   return *target.window->widget;
 }

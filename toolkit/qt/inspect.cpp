@@ -15,7 +15,8 @@ QWidget& WidgetOf(ControlRef ref) {
 }
 
 int ControlCount(WindowId window) {
-  return static_cast<int>(LoadedWindowOrFail(static_cast<std::int32_t>(window)).controls.size());
+  return static_cast<int>(
+      LoadedWindows().WindowOrFail(static_cast<std::int32_t>(window)).controls.size());
 }
 
 QImage PictureOf(ControlRef pictureBox) {
@@ -28,7 +29,7 @@ QImage PictureOf(const QWidget& pictureBox) {
 }
 
 std::optional<ControlKind> KindOf(const QWidget& widget) {
-  for (const auto& window : LoadedWindows()) {
+  for (const auto& window : LoadedWindows().All()) {
     if (const ControlEntry* entry = FindControl(*window, &widget)) return entry->design->kind;
   }
   return std::nullopt;

@@ -4,10 +4,12 @@
 #include "toolkit/toolkit.h"
 
 #include "answer_box.h"
+#include "binding_errors.h"
 #include "form_window.h"
 #include "label.h"
 #include "list_combo.h"
 #include "picture_box.h"
+#include "property_checks.h"
 #include "qt_text.h"
 #include "window_registry.h"
 
@@ -16,27 +18,15 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
-[[noreturn]] void TypeMismatch() {
-  RuntimeError(RuntimeErrorCode::kTypeMismatch, "数据或数组类型不匹配");
-}
-
-// Toward zero, kept within what a widget can take.
+// What a widget can take.
 int Truncated(double value) {
-  if (std::isnan(value)) return 0;
-  constexpr double kLimit = QWIDGETSIZE_MAX;
-  return static_cast<int>(std::trunc(std::clamp(value, -kLimit, kLimit)));
+  return TruncatedNumber(value, QWIDGETSIZE_MAX);
 }
 
-ControlKind KindOf(const ControlEntry& control) {
-  return control.design->kind;
-}
-
-ListCombo& ComboOrFail(const Target& target) {
-  if (target.control == nullptr || KindOf(*target.control) != ControlKind::kCombo) TypeMismatch();
+ListCombo& Combo(const Target& target) {
   return *static_cast<ListCombo*>(target.control->widget);
 }
 
@@ -47,56 +37,50 @@ bool IsBlockedByModal(const QWidget* window) {
 
 double GetWindowNumber(const LoadedWindow& window, Property property) {
   const QWidget& widget = *window.widget;
+  const QRect frame = widget.frameGeometry();
   switch (property) {
     case Property::kLeft:
-      return widget.frameGeometry().left();
+      return frame.left();
     case Property::kTop:
-      return widget.frameGeometry().top();
+      return frame.top();
     case Property::kWidth:
-      return widget.frameGeometry().width();
+      return frame.width();
     case Property::kHeight:
-      return widget.frameGeometry().height();
+      return frame.height();
     case Property::kVisible:
       return widget.isHidden() ? 0 : 1;
-    case Property::kDisabled:
+    default:  // disabled, as the only other number a window takes
       return widget.testAttribute(Qt::WA_ForceDisabled) || IsBlockedByModal(&widget) ? 1 : 0;
-    default:
-      TypeMismatch();
   }
 }
 
 void SetWindowNumber(const LoadedWindow& window, Property property, int value) {
   FormWindow& widget = *window.widget;
   // Sizes count the frame; the client keeps its fixed size otherwise.
-  const QSize frame = widget.frameGeometry().size() - widget.size();
+  const QRect frame = widget.frameGeometry();
+  const QSize border = frame.size() - widget.size();
+  const QSize designed = widget.DesignedSize();
   switch (property) {
     case Property::kLeft:
-      widget.move(value, widget.frameGeometry().top());
-      return;
+      return widget.move(value, frame.top());
     case Property::kTop:
-      widget.move(widget.frameGeometry().left(), value);
-      return;
+      return widget.move(frame.left(), value);
     case Property::kWidth:
-      widget.SetDesignedSize({std::max(0, value - frame.width()), widget.DesignedSize().height()});
-      return;
+      return widget.SetDesignedSize({std::max(0, value - border.width()), designed.height()});
     case Property::kHeight:
-      widget.SetDesignedSize({widget.DesignedSize().width(), std::max(0, value - frame.height())});
-      return;
+      return widget.SetDesignedSize({designed.width(), std::max(0, value - border.height())});
     case Property::kVisible:
-      widget.setVisible(value != 0);
-      return;
-    case Property::kDisabled:
-      widget.setEnabled(value == 0);
-      return;
+      return widget.setVisible(value != 0);
     default:
-      TypeMismatch();
+      return widget.setEnabled(value == 0);
   }
 }
 
 }  // namespace
 
 double GetNumber(ControlRef ref, Property property) {
-  const Target target = ResolveOrFail(ref);
+  const Target target = LoadedWindows().ResolveOrFail(ref);
+  CheckNumberProperty(target.Design(), property);
   if (target.control == nullptr) return GetWindowNumber(*target.window, property);
   const QWidget& widget = *target.control->widget;
   switch (property) {
@@ -110,125 +94,99 @@ double GetNumber(ControlRef ref, Property property) {
       return widget.height();
     case Property::kVisible:
       return widget.isHidden() ? 0 : 1;
-    case Property::kDisabled:
-      return widget.testAttribute(Qt::WA_ForceDisabled) ? 1 : 0;
     case Property::kSelection:
-      return ComboOrFail(target).currentIndex();
+      return Combo(target).currentIndex();
     default:
-      TypeMismatch();
+      return widget.testAttribute(Qt::WA_ForceDisabled) ? 1 : 0;
   }
 }
 
 void SetNumber(ControlRef ref, Property property, double value) {
-  const Target target = ResolveOrFail(ref);
+  const Target target = LoadedWindows().ResolveOrFail(ref);
+  CheckNumberProperty(target.Design(), property);
   const int number = Truncated(value);
   if (target.control == nullptr) return SetWindowNumber(*target.window, property, number);
   QWidget& widget = *target.control->widget;
+  const QRect place = widget.geometry();
   switch (property) {
     case Property::kLeft:
-      widget.move(number, widget.y());
-      return;
+      return widget.move(number, place.y());
     case Property::kTop:
-      widget.move(widget.x(), number);
-      return;
+      return widget.move(place.x(), number);
     case Property::kWidth:
-      widget.resize(std::max(0, number), widget.height());
-      return;
+      return widget.resize(std::max(0, number), place.height());
     case Property::kHeight:
-      widget.resize(widget.width(), std::max(0, number));
-      return;
+      return widget.resize(place.width(), std::max(0, number));
     case Property::kVisible:
-      widget.setVisible(number != 0);
-      return;
-    case Property::kDisabled:
-      widget.setEnabled(number == 0);
-      return;
-    case Property::kSelection: {
-      ListCombo& combo = ComboOrFail(target);
-      if (number < -1 || number >= combo.count()) {
-        RuntimeError(RuntimeErrorCode::kNone, "无效的属性值");
-      }
-      combo.setCurrentIndex(number);
-      return;
-    }
+      return widget.setVisible(number != 0);
+    case Property::kSelection:
+      CheckSelection(number, Combo(target).count());
+      return Combo(target).setCurrentIndex(number);
     default:
-      TypeMismatch();
+      return widget.setEnabled(number == 0);
   }
 }
 
 std::string GetText(ControlRef ref, Property property) {
-  const Target target = ResolveOrFail(ref);
-  if (property == Property::kTag) {
-    return target.control != nullptr ? target.control->tag : target.window->tag;
-  }
-  if (property != Property::kCaption) TypeMismatch();
+  const Target target = LoadedWindows().ResolveOrFail(ref);
+  CheckTextProperty(target.Design(), property, TextAccess::kRead);
+  if (property == Property::kTag) return target.Tag();
   if (target.control == nullptr) return ToStdString(target.window->widget->windowTitle());
   QWidget* widget = target.control->widget;
-  switch (KindOf(*target.control)) {
-    case ControlKind::kLabel:
-    case ControlKind::kTransparentLabel:
-      return ToStdString(static_cast<Label*>(widget)->Caption());
+  switch (target.control->design->kind) {
     case ControlKind::kButton:
       return ToStdString(static_cast<QPushButton*>(widget)->text());
     case ControlKind::kIntegerEdit:
       return ToStdString(static_cast<AnswerBox*>(widget)->text());
     case ControlKind::kCombo:
-      return ToStdString(static_cast<ListCombo*>(widget)->currentText());
+      return ToStdString(Combo(target).currentText());
     case ControlKind::kGroupBox:
       return ToStdString(static_cast<QGroupBox*>(widget)->title());
-    case ControlKind::kPictureBox:
-      break;
+    default:  // a label
+      return ToStdString(static_cast<Label*>(widget)->Caption());
   }
-  TypeMismatch();
 }
 
 void SetText(ControlRef ref, Property property, std::string_view text) {
-  const Target target = ResolveOrFail(ref);
+  const Target target = LoadedWindows().ResolveOrFail(ref);
+  CheckTextProperty(target.Design(), property, TextAccess::kWrite);
   if (property == Property::kTag) {
-    (target.control != nullptr ? target.control->tag : target.window->tag) = text;
+    target.Tag() = text;
     return;
   }
-  if (property != Property::kCaption) TypeMismatch();
   const QString value = ToQString(text);
   if (target.control == nullptr) return target.window->widget->setWindowTitle(value);
   QWidget* widget = target.control->widget;
-  switch (KindOf(*target.control)) {
-    case ControlKind::kLabel:
-    case ControlKind::kTransparentLabel:
-      return static_cast<Label*>(widget)->SetCaption(value);
+  switch (target.control->design->kind) {
     case ControlKind::kButton:
       return static_cast<QPushButton*>(widget)->setText(value);
     case ControlKind::kIntegerEdit:
       return static_cast<AnswerBox*>(widget)->setText(value);
     case ControlKind::kGroupBox:
       return static_cast<QGroupBox*>(widget)->setTitle(value);
-    case ControlKind::kCombo:  // a drop-down list's text is its selected item
-    case ControlKind::kPictureBox:
-      break;
+    default:  // a label
+      return static_cast<Label*>(widget)->SetCaption(value);
   }
-  TypeMismatch();
 }
 
 void SetPicture(ControlRef ref, std::string_view bytes) {
-  const Target target = ResolveOrFail(ref);
-  if (target.control == nullptr || KindOf(*target.control) != ControlKind::kPictureBox) {
-    TypeMismatch();
-  }
+  const Target target = LoadedWindows().ResolveOrFail(ref);
+  CheckPictureTarget(target.Design());
+  CheckPictureBytes(bytes);
   const auto picture = DecodePicture(bytes);
-  if (!picture) RuntimeError(RuntimeErrorCode::kNone, "无效的图片");
+  if (!picture) FailBadPicture();
   static_cast<PictureBox*>(target.control->widget)->SetPicture(*picture);
 }
 
 std::int32_t ComboItemValue(ControlRef combo, std::int32_t index) {
-  const ListCombo& list = ComboOrFail(ResolveOrFail(combo));
-  if (index < 0) RuntimeError(RuntimeErrorCode::kIndexBelow, "组合框项目索引必须大于等于0");
-  if (index >= list.count())
-    RuntimeError(RuntimeErrorCode::kIndexAbove, "组合框项目索引超出定义范围");
-  return list.ItemValue(index);
+  const Target target = LoadedWindows().ResolveOrFail(combo);
+  CheckComboTarget(target.Design());
+  CheckItemIndex(index, Combo(target).count());
+  return Combo(target).ItemValue(index);
 }
 
 void SetFocus(ControlRef ref) {
-  const Target target = ResolveOrFail(ref);
+  const Target target = LoadedWindows().ResolveOrFail(ref);
   if (target.control == nullptr) {
     target.window->widget->activateWindow();
     return;
@@ -237,5 +195,5 @@ void SetFocus(ControlRef ref) {
 }
 
 bool IsWindowLoaded(WindowId window) {
-  return FindLoadedWindow(static_cast<std::int32_t>(window)) != nullptr;
+  return LoadedWindows().Find(static_cast<std::int32_t>(window)) != nullptr;
 }

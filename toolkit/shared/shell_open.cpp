@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "toolkit/seams.h"
 #include "toolkit/toolkit.h"
 
 #include "browser.h"

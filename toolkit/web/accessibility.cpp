@@ -15,7 +15,7 @@ using emscripten::val;
 namespace {
 
 val ElementOf(ControlRef ref) {
-  const Target target = ResolveOrFail(ref);
+  const Target target = Windows().ResolveOrFail(ref);
   return target.control != nullptr ? target.control->element : target.window->root;
 }
 
@@ -44,17 +44,27 @@ void SetAccessibleDescription(ControlRef ref, std::string_view description) {
     holder = CreateElement("span");
     holder.set("id", id);
     holder.set("hidden", true);
-    WindowOrFail(ref.window).root.call<void>("appendChild", holder);
+    Windows().WindowOrFail(ref.window).root.call<void>("appendChild", holder);
   }
   holder.set("textContent", Utf8(description));
   SetOrRemove(element, "aria-describedby", description.empty() ? "" : std::string_view(id));
 }
 
+// Each control has a notice of its own, made when it first has something to
+// say, so that withdrawing one control's notice leaves the others'.
 void Announce(ControlRef ref, std::string_view text) {
-  val live = WindowOrFail(ref.window).live;
-  ResolveOrFail(ref);
-  // A live region speaks what is put into it; emptying it first makes the same
-  // text spoken again.
-  live.set("textContent", std::string());
-  live.set("textContent", Utf8(text));
+  const Target target = Windows().ControlOrFail(ref);
+  WebControl& control = *target.control;
+  if (control.notice.isUndefined()) {
+    if (text.empty()) return;
+    // An alert is spoken as it enters the page, a live region only once it is there.
+    control.notice = CreateElement("div");
+    control.notice.set("className", std::string("tv-live"));
+    control.notice.call<void>("setAttribute", std::string("role"), std::string("alert"));
+    control.notice["dataset"].set("noticeFor", std::to_string(control.id));
+    target.window->root.call<void>("appendChild", control.notice);
+  }
+  // Emptying it first has the same text spoken again.
+  control.notice.set("textContent", std::string());
+  control.notice.set("textContent", Utf8(text));
 }

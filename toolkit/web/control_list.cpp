@@ -3,8 +3,6 @@
 
 #include "toolkit/toolkit.h"
 
-#include "toolkit/leading_integer.h"
-
 #include "controls.h"
 #include "events.h"
 #include "registry.h"
@@ -14,41 +12,31 @@
 using emscripten::val;
 
 void CopyControl(ControlRef original, ControlRef& slot) {
-  const Target target = ResolveOrFail(original);
-  if (target.control == nullptr) {
-    RuntimeError(RuntimeErrorCode::kTypeMismatch, "数据或数组类型不匹配");
-  }
+  const Target target = Windows().ControlOrFail(original);
   WebWindow& window = *target.window;
-  const PlaceRow& design = *target.control->design;
-  const val originalElement = target.control->element;
-  const auto position = target.control - window.controls.data();
-
   // Made from the designed values in front of its original in the page, which
   // stacks it just under the original among equal z.
-  WebControl copy = CreateCopy(window.form, design, window.id, NextCopyId(), originalElement);
-  const ControlRef made{window.id, copy.id};
-  window.controls.insert(window.controls.begin() + position, std::move(copy));
-  slot = made;
+  WebControl copy = CreateCopy(window.form, *target.control->design, window.id,
+                               Windows().NextCopyId(), target.control->element);
+  slot = Windows().InsertCopy(window, target.control - window.controls.data(), std::move(copy));
 }
 
-ControlRef FindByTag(WindowId windowId, std::int32_t tag) {
-  WebWindow& window = WindowOrFail(static_cast<std::int32_t>(windowId));
-  for (const WebControl& control : window.controls) {
-    if (ReadLeadingInteger(control.tag, kTagNumber) == tag) return {window.id, control.id};
-  }
-  RuntimeError(RuntimeErrorCode::kTagNotFound, "未找到指定标记的组件");
+ControlRef FindByTag(WindowId window, std::int32_t tag) {
+  return Windows().FindByTag(window, tag);
 }
 
 void DestroyControl(ControlRef ref) {
-  const Target target = ResolveOrFail(ref);
+  const Target target = Windows().ResolveOrFail(ref);
   if (target.control == nullptr) {
     CloseWindow(target.window->id);
     return;
   }
   const val element = target.control->element;
-  // A group box takes its children with it.
+  // A group box takes its children with it, and each control what it told readers.
   std::erase_if(target.window->controls, [&element](const WebControl& control) {
-    return element.call<bool>("contains", control.element);
+    if (!element.call<bool>("contains", control.element)) return false;
+    if (!control.notice.isUndefined()) control.notice.call<void>("remove");
+    return true;
   });
   element.call<void>("remove");
 }

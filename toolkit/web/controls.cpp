@@ -6,6 +6,7 @@
 #include "dom.h"
 #include "form_rows.h"
 #include "picture_boxes.h"
+#include "property_checks.h"
 #include "toolkit/answer_text.h"
 
 using emscripten::val;
@@ -201,19 +202,18 @@ ControlMarkup MarkupOf(const Form& form, const PlaceRow& place, std::int32_t win
 
 WebControl ControlOf(const Form& form, const PlaceRow& place, std::int32_t id, val element,
                      bool visible) {
-  WebControl control{.id = id,
-                     .design = &place,
-                     .element = std::move(element),
-                     .tag = {},
-                     .left = place.left,
-                     .top = place.top,
-                     .width = place.width,
-                     .height = place.height,
-                     .visible = visible,
-                     .disabled = false,
-                     .caption = DesignedCaption(FindLook(form, place.id)),
-                     .picture = {}};
+  WebControl control;
+  control.id = id;
+  control.design = &place;
+  control.element = std::move(element);
+  control.left = place.left;
+  control.top = place.top;
+  control.width = place.width;
+  control.height = place.height;
+  control.visible = visible;
+  control.caption = DesignedCaption(FindLook(form, place.id));
   if (const PictureRow* picture = FindPicture(form, place.id)) {
+    CheckPictureBytes(picture->picture());
     control.picture = std::string(picture->picture());
     ShowPicture(control);
   }

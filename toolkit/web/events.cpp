@@ -5,6 +5,7 @@
 
 #include "fit.h"
 #include "form_rows.h"
+#include "platform_wait.h"
 #include "toolkit/answer_text.h"
 #include "toolkit/form.h"
 #include "toolkit/toolkit.h"
@@ -141,13 +142,13 @@ static_assert(TakesNothingBeyondAscii(), "the page's listener passes ASCII only"
 constexpr auto kAcceptedTypedChars = AcceptedTypedChars();
 
 WebWindow* TopmostWindow() {
-  const auto& windows = Windows();
+  const auto& windows = Windows().All();
   return windows.empty() ? nullptr : windows.back().get();
 }
 
 // The page cannot close itself: the window the program started with stays.
 bool MayClose(const WebWindow& window) {
-  return !Windows().empty() && Windows().front().get() != &window;
+  return Windows().Any() && Windows().All().front().get() != &window;
 }
 
 void NormalizeAnswer(WebControl& box) {
@@ -161,13 +162,13 @@ void Dispatch(int windowId, int controlId, int kind, int key) {
     ViewportResized();
     return;
   }
-  WebWindow* window = windowId == 0 ? TopmostWindow() : FindWindow(windowId);
+  WebWindow* window = windowId == 0 ? TopmostWindow() : Windows().Find(windowId);
   if (window == nullptr) return;
   if (kind == kClose) {
     if (MayClose(*window)) CloseWindow(window->id);
     return;
   }
-  WebControl* control = FindControl(*window, controlId);
+  WebControl* control = Registry::FindControl(*window, controlId);
   if (control == nullptr) return;  // destroyed since the event was queued
   switch (kind) {
     case kKey:
@@ -197,8 +198,6 @@ bool TakeQueued(int (&event)[4]) {
   for (int i = 0; i < 4; ++i) event[i] = next[i].as<int>();
   return true;
 }
-
-WaitHook waitHook = nullptr;
 
 }  // namespace
 
@@ -230,25 +229,23 @@ void RaiseEvent(WebWindow& window, std::int32_t control, Event event, int keyCod
 }
 
 void CloseWindow(std::int32_t windowId) {
-  WebWindow* window = FindWindow(windowId);
-  if (window == nullptr) return;
+  WebWindow* window = Windows().Find(windowId);
+  // A handler of the closing may close the window again.
+  if (window == nullptr || window->closing) return;
+  window->closing = true;
   RaiseEvent(*window, windowId, Event::kWillBeDestroyed);
-  RemoveWindow(windowId);
+  RemoveWindow(*window);
   WindowsChanged();
 }
 
 int RunMessageLoop() {
-  PumpUntil([] { return !AnyWindowLoaded(); });
+  PumpUntil([] { return !Windows().Any(); });
   return 0;
 }
 
-void SetWaitHook(WaitHook hook) {
-  waitHook = hook;
-}
-
-void Wait(int milliseconds) {
-  if (waitHook != nullptr) {
-    waitHook(milliseconds);
+void WaitDispatching(int milliseconds, WaitHook replacement) {
+  if (replacement != nullptr) {
+    replacement(milliseconds);
     return;
   }
   const double deadline = emscripten_get_now() + milliseconds;

@@ -22,6 +22,7 @@ html, body { margin: 0; height: 100%; overflow: hidden; background: #fff; }
   user-select: none; -webkit-user-select: none; -webkit-touch-callout: none;
   -webkit-tap-highlight-color: transparent; }
 .tv-window { position: absolute; left: 0; top: 0; transform-origin: 0 0; }
+.tv-window:focus { outline: none; }
 .tv-window[data-modal] { box-shadow: 0 4px 24px rgba(0, 0, 0, 0.35); outline: 1px solid #888; }
 .tv-client { position: relative; overflow: hidden; font: 12px/1 "Tavrin UI", sans-serif; }
 .tv-client * { box-sizing: border-box; margin: 0; }
@@ -75,7 +76,7 @@ void ReadViewport() {
 
 // Places and scales every window for the viewport.
 void FitWindows() {
-  const auto& windows = Windows();
+  const auto& windows = Windows().All();
   if (windows.empty()) return;
   const double viewWidth = viewport.width;
   const double viewHeight = viewport.height;
@@ -118,7 +119,7 @@ void ViewportResized() {
 }
 
 void WindowsChanged() {
-  const auto& windows = Windows();
+  const auto& windows = Windows().All();
   std::size_t firstActive = 0;
   for (std::size_t i = 0; i < windows.size(); ++i) {
     if (windows[i]->modal) firstActive = i;

@@ -3,6 +3,7 @@
 
 #include "toolkit/form.h"
 
+#include "binding_errors.h"
 #include "controls.h"
 #include "dom.h"
 #include "events.h"
@@ -32,23 +33,20 @@ void CreateWindowElements(WebWindow& window, bool modal) {
   window.root.set("className", std::string("tv-window"));
   window.root["dataset"].set("w", std::to_string(window.id));
   window.root["dataset"].set("name", Utf8(row.name));
+  // Focusable by the program alone, as a window it brings to the front.
+  window.root.set("tabIndex", -1);
   window.client = CreateElement("div");
   window.client.set("className", std::string("tv-client"));
   SetStyle(window.client, "width", Px(row.clientWidth));
   SetStyle(window.client, "height", Px(row.clientHeight));
   SetStyle(window.client, "background-color", CssColor(row.background, "Canvas"));
-  window.live = CreateElement("div");
-  window.live.set("className", std::string("tv-live"));
-  window.live.call<void>("setAttribute", std::string("aria-live"), std::string("assertive"));
   window.root.call<void>("appendChild", window.client);
-  window.root.call<void>("appendChild", window.live);
   if (modal) {
     // A dialog over the others, with a caption bar whose close button stands in
     // for Escape where there is no keyboard.
     window.root["dataset"].set("modal", std::string("1"));
     window.root.call<void>("setAttribute", std::string("role"), std::string("dialog"));
     window.root.call<void>("setAttribute", std::string("aria-modal"), std::string("true"));
-    window.root.set("tabIndex", -1);
     val title = CreateElement("div");
     title.set("className", std::string("tv-title"));
     val caption = CreateElement("span");
@@ -129,21 +127,20 @@ void CreateControls(WebWindow& window) {
   }
 }
 
+// The window gets the keyboard unless one of its controls has it already.
+void TakeKeyboard(const WebWindow& window) {
+  if (!window.root.call<bool>("contains", Document()["activeElement"])) {
+    window.root.call<void>("focus");
+  }
+}
+
 // Creates the window and raises its created event; null when the handler
 // closed it again.
 WebWindow* Load(const Form& form, bool modal) {
-  if (const std::string fault = FormFault(form); !fault.empty()) {
-    std::fprintf(stderr, "form %d cannot be loaded: %s\n", static_cast<int>(form.window.id),
-                 fault.c_str());
-    if (!AnyWindowLoaded()) RuntimeError(RuntimeErrorCode::kStartupWindow, "载入启动窗口失败");
-    RuntimeError(RuntimeErrorCode::kNone, "载入窗口失败");
-  }
+  CheckFormOrFail(form, !Windows().Any());
   ListenToPage();
-  auto owned = std::make_unique<WebWindow>();
-  owned->form = form;
-  owned->id = static_cast<std::int32_t>(form.window.id);
-  owned->caption = form.window.caption;
-  WebWindow& window = AddWindow(std::move(owned));
+  WebWindow& window = Windows().Add(form);
+  window.caption = form.window.caption;
   CreateWindowElements(window, modal);
   CreateControls(window);
   SetText({window.id, window.id}, Property::kCaption, window.caption);
@@ -151,27 +148,35 @@ WebWindow* Load(const Form& form, bool modal) {
 
   const std::int32_t id = window.id;
   RaiseEvent(window, id, Event::kCreated);
-  return FindWindow(id);
+  return Windows().Find(id);
+}
+
+// A window loaded already comes to the front and gets the keyboard, with
+// nothing raised again and nothing waited for.
+bool RaiseIfLoaded(const Form& form) {
+  WebWindow* window = Windows().Find(static_cast<std::int32_t>(form.window.id));
+  if (window == nullptr) return false;
+  Stage().call<void>("appendChild", window->root);
+  TakeKeyboard(*window);
+  return true;
 }
 
 }  // namespace
 
 void LoadWindow(const Form& form) {
-  if (FindWindow(static_cast<std::int32_t>(form.window.id)) != nullptr) return;
+  if (RaiseIfLoaded(form)) return;
   Load(form, false);
 }
 
 void LoadWindowModal(const Form& form) {
+  if (RaiseIfLoaded(form)) return;
   const std::int32_t id = static_cast<std::int32_t>(form.window.id);
-  if (FindWindow(id) != nullptr) return;
   const val previousFocus = Document()["activeElement"];
   WebWindow* window = Load(form, true);
   if (window == nullptr) return;
   // The dialog takes the keyboard, so that Escape reaches it.
-  if (!window->root.call<bool>("contains", Document()["activeElement"])) {
-    window->root.call<void>("focus");
-  }
-  PumpUntil([id] { return FindWindow(id) == nullptr; });
+  TakeKeyboard(*window);
+  PumpUntil([id] { return Windows().Find(id) == nullptr; });
   if (!previousFocus.isNull() && previousFocus["isConnected"].as<bool>()) {
     previousFocus.call<void>("focus");
   }

@@ -135,7 +135,7 @@ void ShowPicture(WebControl& box) {
 }
 
 void ShowPicturesAgain() {
-  for (const auto& window : Windows()) {
+  for (const auto& window : Windows().All()) {
     for (WebControl& control : window->controls) {
       if (control.design->kind == ControlKind::kPictureBox) ShowPicture(control);
     }

@@ -6,33 +6,20 @@
 #include "controls.h"
 #include "dom.h"
 #include "picture_boxes.h"
+#include "property_checks.h"
 #include "registry.h"
 
 #include <emscripten/val.h>
 
 #include <algorithm>
-#include <cmath>
 
 using emscripten::val;
 
 namespace {
 
-[[noreturn]] void TypeMismatch() {
-  RuntimeError(RuntimeErrorCode::kTypeMismatch, "数据或数组类型不匹配");
-}
-
-// Toward zero, kept within what a page can place.
+// What a page can place.
 int Truncated(double value) {
-  if (std::isnan(value)) return 0;
-  constexpr double kLimit = 16777215;
-  return static_cast<int>(std::trunc(std::clamp(value, -kLimit, kLimit)));
-}
-
-WebControl& ComboOrFail(const Target& target) {
-  if (target.control == nullptr || target.control->design->kind != ControlKind::kCombo) {
-    TypeMismatch();
-  }
-  return *target.control;
+  return TruncatedNumber(value, 16777215);
 }
 
 int ComboCount(const WebControl& combo) {
@@ -47,9 +34,6 @@ bool TakesDisabled(ControlKind kind) {
 // A window keeps its designed size and stays where the page centres it.
 double GetWindowNumber(const WebWindow& window, Property property) {
   switch (property) {
-    case Property::kLeft:
-    case Property::kTop:
-      return 0;
     case Property::kWidth:
       return window.form.window.clientWidth;
     case Property::kHeight:
@@ -58,15 +42,58 @@ double GetWindowNumber(const WebWindow& window, Property property) {
       return 1;
     case Property::kDisabled:
       return window.root["inert"].as<bool>() ? 1 : 0;
+    default:  // left and top
+      return 0;
+  }
+}
+
+void SetControlNumber(WebControl& control, Property property, int number) {
+  val& element = control.element;
+  switch (property) {
+    case Property::kLeft:
+      control.left = number;
+      return SetStyle(element, "left", Px(number));
+    case Property::kTop:
+      control.top = number;
+      return SetStyle(element, "top", Px(number));
+    case Property::kWidth:
+      control.width = std::max(0, number);
+      return SetStyle(element, "width", Px(control.width));
+    case Property::kHeight:
+      control.height = std::max(0, number);
+      return SetStyle(element, "height", Px(control.height));
+    case Property::kVisible:
+      control.visible = number != 0;
+      return ApplyVisible(control);
+    case Property::kSelection:
+      CheckSelection(number, ComboCount(control));
+      return element.set("selectedIndex", number);
     default:
-      TypeMismatch();
+      control.disabled = number != 0;
+      if (TakesDisabled(control.design->kind)) return element.set("disabled", control.disabled);
+      return element.call<void>("toggleAttribute", std::string("aria-disabled"), control.disabled);
+  }
+}
+
+// The window the program started with gives the page its title; a dialog
+// shows its caption in its own caption bar. The page is told only of a new
+// title: each one goes out to the browser.
+void SetWindowCaption(WebWindow& window, std::string_view text) {
+  window.caption = text;
+  if (Windows().All().front().get() == &window && Utf8Of(Document()["title"]) != text) {
+    Document().set("title", Utf8(text));
+  }
+  if (window.modal) {
+    window.root.call<void>("setAttribute", std::string("aria-label"), Utf8(text));
+    window.root["firstChild"]["firstChild"].set("textContent", Utf8(text));
   }
 }
 
 }  // namespace
 
 double GetNumber(ControlRef ref, Property property) {
-  const Target target = ResolveOrFail(ref);
+  const Target target = Windows().ResolveOrFail(ref);
+  CheckNumberProperty(target.Design(), property);
   if (target.control == nullptr) return GetWindowNumber(*target.window, property);
   const WebControl& control = *target.control;
   switch (property) {
@@ -80,158 +107,75 @@ double GetNumber(ControlRef ref, Property property) {
       return control.height;
     case Property::kVisible:
       return control.visible ? 1 : 0;
-    case Property::kDisabled:
-      return control.disabled ? 1 : 0;
     case Property::kSelection:
-      return ComboOrFail(target).element["selectedIndex"].as<int>();
+      return control.element["selectedIndex"].as<int>();
     default:
-      TypeMismatch();
+      return control.disabled ? 1 : 0;
   }
 }
 
 void SetNumber(ControlRef ref, Property property, double value) {
-  const Target target = ResolveOrFail(ref);
+  const Target target = Windows().ResolveOrFail(ref);
+  CheckNumberProperty(target.Design(), property);
   const int number = Truncated(value);
-  if (target.control == nullptr) {
-    if (property == Property::kDisabled) {
-      target.window->root.set("inert", number != 0);
-      return;
-    }
-    if (property == Property::kLeft || property == Property::kTop || property == Property::kWidth ||
-        property == Property::kHeight || property == Property::kVisible) {
-      return;  // the page places its windows itself
-    }
-    TypeMismatch();
-  }
-  WebControl& control = *target.control;
-  switch (property) {
-    case Property::kLeft:
-      control.left = number;
-      return SetStyle(control.element, "left", Px(number));
-    case Property::kTop:
-      control.top = number;
-      return SetStyle(control.element, "top", Px(number));
-    case Property::kWidth:
-      control.width = std::max(0, number);
-      return SetStyle(control.element, "width", Px(control.width));
-    case Property::kHeight:
-      control.height = std::max(0, number);
-      return SetStyle(control.element, "height", Px(control.height));
-    case Property::kVisible:
-      control.visible = number != 0;
-      return ApplyVisible(control);
-    case Property::kDisabled:
-      control.disabled = number != 0;
-      if (TakesDisabled(control.design->kind)) {
-        control.element.set("disabled", control.disabled);
-      } else {
-        control.element.call<void>("toggleAttribute", std::string("aria-disabled"),
-                                   control.disabled);
-      }
-      return;
-    case Property::kSelection: {
-      WebControl& combo = ComboOrFail(target);
-      if (number < -1 || number >= ComboCount(combo)) {
-        RuntimeError(RuntimeErrorCode::kNone, "无效的属性值");
-      }
-      combo.element.set("selectedIndex", number);
-      return;
-    }
-    default:
-      TypeMismatch();
-  }
+  if (target.control != nullptr) return SetControlNumber(*target.control, property, number);
+  // The page places its windows itself.
+  if (property == Property::kDisabled) target.window->root.set("inert", number != 0);
 }
 
 std::string GetText(ControlRef ref, Property property) {
-  const Target target = ResolveOrFail(ref);
-  if (property == Property::kTag) {
-    return target.control != nullptr ? target.control->tag : target.window->tag;
-  }
-  if (property != Property::kCaption) TypeMismatch();
+  const Target target = Windows().ResolveOrFail(ref);
+  CheckTextProperty(target.Design(), property, TextAccess::kRead);
+  if (property == Property::kTag) return target.Tag();
   if (target.control == nullptr) return target.window->caption;
   const WebControl& control = *target.control;
   switch (control.design->kind) {
-    case ControlKind::kLabel:
-    case ControlKind::kTransparentLabel:
-    case ControlKind::kButton:
-    case ControlKind::kGroupBox:
-      return control.caption;
     case ControlKind::kIntegerEdit:
       return Utf8Of(control.element["value"]);
     case ControlKind::kCombo: {
       const val option = control.element.call<val>("item", control.element["selectedIndex"]);
       return option.isNull() ? std::string() : Utf8Of(option["text"]);
     }
-    case ControlKind::kPictureBox:
-      break;
+    default:  // labels, buttons and group boxes
+      return control.caption;
   }
-  TypeMismatch();
 }
 
 void SetText(ControlRef ref, Property property, std::string_view text) {
-  const Target target = ResolveOrFail(ref);
+  const Target target = Windows().ResolveOrFail(ref);
+  CheckTextProperty(target.Design(), property, TextAccess::kWrite);
   if (property == Property::kTag) {
-    (target.control != nullptr ? target.control->tag : target.window->tag) = text;
-    return;
+    target.Tag() = text;
+  } else if (target.control == nullptr) {
+    SetWindowCaption(*target.window, text);
+  } else {
+    target.control->caption = text;
+    ApplyCaption(*target.control);
   }
-  if (property != Property::kCaption) TypeMismatch();
-  if (target.control == nullptr) {
-    WebWindow& window = *target.window;
-    window.caption = text;
-    // The window the program started with gives the page its title; a dialog
-    // shows its caption in its own caption bar.
-    // The page is told only of a new title: each one goes out to the browser.
-    if (Windows().front().get() == &window && Utf8Of(Document()["title"]) != text) {
-      Document().set("title", Utf8(text));
-    }
-    if (window.modal) {
-      window.root.call<void>("setAttribute", std::string("aria-label"), Utf8(text));
-      window.root["firstChild"]["firstChild"].set("textContent", Utf8(text));
-    }
-    return;
-  }
-  WebControl& control = *target.control;
-  switch (control.design->kind) {
-    case ControlKind::kLabel:
-    case ControlKind::kTransparentLabel:
-    case ControlKind::kButton:
-    case ControlKind::kGroupBox:
-    case ControlKind::kIntegerEdit:
-      control.caption = text;
-      return ApplyCaption(control);
-    case ControlKind::kCombo:  // a drop-down list's text is its selected item
-    case ControlKind::kPictureBox:
-      break;
-  }
-  TypeMismatch();
 }
 
 void SetPicture(ControlRef ref, std::string_view bytes) {
-  const Target target = ResolveOrFail(ref);
-  if (target.control == nullptr || target.control->design->kind != ControlKind::kPictureBox) {
-    TypeMismatch();
-  }
+  const Target target = Windows().ResolveOrFail(ref);
+  CheckPictureTarget(target.Design());
+  CheckPictureBytes(bytes);
   target.control->picture = bytes;
   ShowPicture(*target.control);
 }
 
 std::int32_t ComboItemValue(ControlRef ref, std::int32_t index) {
-  const Target target = ResolveOrFail(ref);
-  const WebControl& combo = ComboOrFail(target);
-  if (index < 0) RuntimeError(RuntimeErrorCode::kIndexBelow, "组合框项目索引必须大于等于0");
-  if (index >= ComboCount(combo)) {
-    RuntimeError(RuntimeErrorCode::kIndexAbove, "组合框项目索引超出定义范围");
-  }
+  const Target target = Windows().ResolveOrFail(ref);
+  CheckComboTarget(target.Design());
+  CheckItemIndex(index, ComboCount(*target.control));
   int seen = 0;
   for (const ComboItemRow& item : target.window->form.comboItems) {
-    if (item.combo != combo.design->id) continue;
+    if (item.combo != target.control->design->id) continue;
     if (seen++ == index) return item.value;
   }
   return 0;
 }
 
 void SetFocus(ControlRef ref) {
-  const Target target = ResolveOrFail(ref);
+  const Target target = Windows().ResolveOrFail(ref);
   if (target.control == nullptr) {
     target.window->root.call<void>("focus");
     return;
@@ -243,5 +187,5 @@ void SetFocus(ControlRef ref) {
 }
 
 bool IsWindowLoaded(WindowId window) {
-  return FindWindow(static_cast<std::int32_t>(window)) != nullptr;
+  return Windows().Find(static_cast<std::int32_t>(window)) != nullptr;
 }

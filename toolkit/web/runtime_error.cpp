@@ -17,7 +17,7 @@ using emscripten::val;
 // The "错误" box, alone on the page: the program has ended.
 void ShowFatalBox(const std::string& text) {
   std::fprintf(stderr, "%s\n", text.c_str());
-  while (AnyWindowLoaded()) RemoveWindow(Windows().back()->id);
+  while (Windows().Any()) RemoveWindow(*Windows().All().back());
   val box = CreateElement("div");
   box.call<void>("setAttribute", std::string("role"), std::string("alertdialog"));
   box.call<void>("setAttribute", std::string("aria-label"), std::string("错误"));

@@ -12,29 +12,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <string>
-#include <utility>
 
 using emscripten::val;
 
 namespace {
 
-// Condensed controls, as a factor on their text's width.
-std::map<std::pair<std::int32_t, std::int32_t>, double>& Stretches() {
-  static std::map<std::pair<std::int32_t, std::int32_t>, double> stretches;
-  return stretches;
-}
-
-double StretchOf(ControlRef ref) {
-  const auto it = Stretches().find({ref.window, ref.control});
-  return it == Stretches().end() ? 1.0 : it->second;
-}
-
 // A canvas measures text in the same face and size as the control shows it.
 val MeasuredText(ControlRef ref, std::string_view text) {
   static val context = CreateElement("canvas").call<val>("getContext", std::string("2d"));
-  const WebControl& control = ControlOrFail(ref);
+  const WebControl& control = *Windows().ControlOrFail(ref).control;
   context.set("font", control.element["style"]["font"]);
   return context.call<val>("measureText", Utf8(text));
 }
@@ -52,7 +39,7 @@ unsigned Utf16Length(std::string_view text) {
 }  // namespace
 
 std::optional<TextSpan> CaptionSpan(ControlRef label, std::size_t from, std::size_t to) {
-  const WebControl& control = ControlOrFail(label);
+  const WebControl& control = *Windows().ControlOrFail(label).control;
   const ControlKind kind = control.design->kind;
   if (kind != ControlKind::kLabel && kind != ControlKind::kTransparentLabel) return std::nullopt;
   if (from > to || to > control.caption.size()) return std::nullopt;
@@ -87,7 +74,8 @@ std::optional<TextSpan> CaptionSpan(ControlRef label, std::size_t from, std::siz
 }
 
 double TextAdvance(ControlRef control, std::string_view text) {
-  return MeasuredText(control, text)["width"].as<double>() * StretchOf(control);
+  const double stretch = Windows().ControlOrFail(control).control->stretch;
+  return MeasuredText(control, text)["width"].as<double>() * stretch;
 }
 
 LineMetrics FontLineMetrics(ControlRef control) {
@@ -98,9 +86,9 @@ LineMetrics FontLineMetrics(ControlRef control) {
 
 // The page's fonts have no narrower cut, so the text is drawn narrower.
 void SetFontStretch(ControlRef ref, int percent) {
-  const WebControl& control = ControlOrFail(ref);
+  WebControl& control = *Windows().ControlOrFail(ref).control;
   const double factor = std::clamp(percent, 1, 400) / 100.0;
-  Stretches()[{ref.window, ref.control}] = factor;
+  control.stretch = factor;
   const val holder = TextHolder(control);
   SetStyle(holder, "display", "inline-block");
   SetStyle(holder, "transform-origin", "0 50%");

@@ -3,6 +3,8 @@
 
 #include "test_form.h"
 
+#include "toolkit/seams.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>

@@ -4,7 +4,6 @@
 #include "test_form.h"
 
 #include <QApplication>
-#include <QRegularExpression>
 #include <QTimer>
 
 namespace {
@@ -59,7 +58,6 @@ class FormLoadingTest : public TestFormCase {
 
   void brokenStartupFormIsFatal() {
     DestroyControl(kSelf);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot be loaded"));
     try {
       LoadWindow(kBrokenForm);
       QFAIL("no runtime error");

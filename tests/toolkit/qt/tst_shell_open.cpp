@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "support/shell_recorder.h"
+#include "toolkit/seams.h"
 #include "toolkit/toolkit.h"
 
 #include <QDesktopServices>

@@ -61,17 +61,9 @@ void Announce(ControlRef ref, std::string_view text);
 
 // Returns after `milliseconds`, dispatching every event meanwhile.
 void Wait(int milliseconds);
-using WaitHook = void (*)(int milliseconds);
-// Tests and benchmarks that need not spend real time replace the wait with
-// their own hook, which must dispatch events as the wait does; nullptr
-// restores it.
-void SetWaitHook(WaitHook hook);
 
 // Hands the address to the desktop's browser; never waits, ignores the result.
 void ShellOpen(std::string_view address);
-using ShellOpenHook = void (*)(std::string_view address);
-// Tests replace the desktop with their own hook; nullptr restores it.
-void SetShellOpenHook(ShellOpenHook hook);
 
 enum class RuntimeErrorCode : std::int32_t {
   kNone = 0,  // no code line in the message
@@ -86,9 +78,5 @@ enum class RuntimeErrorCode : std::int32_t {
 // Shows the "错误" box and ends the program with exit code -1, skipping the
 // exit hook.
 [[noreturn]] void RuntimeError(RuntimeErrorCode code, std::string_view message);
-// Tests replace the box and the exit with a hook that must not return (it
-// throws); nullptr restores the box. The hook gets the whole message text.
-using RuntimeErrorHook = void (*)(RuntimeErrorCode code, std::string_view text);
-void SetRuntimeErrorHook(RuntimeErrorHook hook);
 // The message box text for an error, line by line as shown.
 std::string RuntimeErrorText(RuntimeErrorCode code, std::string_view message);

@@ -1,0 +1,84 @@
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "property_checks.h"
+
+#include "binding_errors.h"
+#include "picture_check.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool IsKind(const PlaceRow* design, ControlKind kind) {
+  return design != nullptr && design->kind == kind;
+}
+
+}  // namespace
+
+void CheckNumberProperty(const PlaceRow* design, Property property) {
+  switch (property) {
+    case Property::kLeft:
+    case Property::kTop:
+    case Property::kWidth:
+    case Property::kHeight:
+    case Property::kVisible:
+    case Property::kDisabled:
+      return;
+    case Property::kSelection:
+      if (IsKind(design, ControlKind::kCombo)) return;
+      break;
+    case Property::kTag:
+    case Property::kCaption:
+    case Property::kPicture:
+      break;
+  }
+  FailTypeMismatch();
+}
+
+void CheckTextProperty(const PlaceRow* design, Property property, TextAccess access) {
+  if (property == Property::kTag) return;
+  if (property != Property::kCaption) FailTypeMismatch();
+  if (design == nullptr) return;
+  switch (design->kind) {
+    case ControlKind::kLabel:
+    case ControlKind::kTransparentLabel:
+    case ControlKind::kButton:
+    case ControlKind::kIntegerEdit:
+    case ControlKind::kGroupBox:
+      return;
+    case ControlKind::kCombo:  // a drop-down list's text is its selected item
+      if (access == TextAccess::kRead) return;
+      break;
+    case ControlKind::kPictureBox:
+      break;
+  }
+  FailTypeMismatch();
+}
+
+void CheckPictureTarget(const PlaceRow* design) {
+  if (!IsKind(design, ControlKind::kPictureBox)) FailTypeMismatch();
+}
+
+void CheckPictureBytes(std::string_view bytes) {
+  if (!bytes.empty() && !IsPictureFile(bytes)) FailBadPicture();
+}
+
+void CheckSelection(int selection, int itemCount) {
+  if (selection < -1 || selection >= itemCount) FailBadPropertyValue();
+}
+
+void CheckComboTarget(const PlaceRow* design) {
+  if (!IsKind(design, ControlKind::kCombo)) FailTypeMismatch();
+}
+
+void CheckItemIndex(int index, int itemCount) {
+  if (index < 0) FailItemIndexBelow();
+  if (index >= itemCount) FailItemIndexAbove();
+}
+
+int TruncatedNumber(double value, double limit) {
+  if (std::isnan(value)) return 0;
+  return static_cast<int>(std::trunc(std::clamp(value, -limit, limit)));
+}
