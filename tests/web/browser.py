@@ -118,8 +118,12 @@ class Browser:
         return self.js("""const img = document.querySelector('[data-name="图片框_正误"] img');
                           return img.style.display !== "none" && !!img.getAttribute("src");""")
 
-    def live_text(self):
-        return self.js("return document.querySelector('.tv-window .tv-live').textContent")
+    def notice(self, name):
+        """What the program last told screen readers over the control, "" when withdrawn."""
+        return self.js("""const c = document.querySelector(`[data-name="${arguments[0]}"]`);
+                          const notice = c.closest(".tv-window")
+                              .querySelector(`[data-notice-for="${c.dataset.c}"]`);
+                          return notice ? notice.textContent : "";""", name)
 
     def pixel(self, x, y):
         """The colour at CSS pixel (x, y) of the viewport."""

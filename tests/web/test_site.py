@@ -114,7 +114,7 @@ class Desktop(Page):
                 before = b.question()
                 self.type_keys(typed(), Keys.ENTER)
                 b.wait_for(b.mark_shown, "mark")
-                self.assertEqual(b.live_text(), spoken)
+                self.assertEqual(b.notice("图片框_正误"), spoken)
                 self.wait_mark_gone()
                 self.assertEqual(self.counters(), counters)
                 self.assertEqual(b.js("return document.querySelector('[data-name=\"编辑框_数和\"]').value"), "")
@@ -219,6 +219,25 @@ class AboutAndBanner(Page):
         # Escape on the main window does nothing: the page cannot close itself.
         self.type_keys(Keys.ESCAPE)
         self.assertTrue(b.js(f"return !!document.querySelector('{MAIN_SELECTOR}')"))
+
+    def test_about_looks_the_same_every_time_it_opens(self):
+        b = self.browser
+        shots = []
+        for opening in range(3):
+            self.click("按钮1")
+            b.wait_for(lambda: b.js(f"return !!document.querySelector('{ABOUT_SELECTOR}')"), "About")
+            b.js("return document.fonts.ready")
+            about = b.driver.find_element("css selector", ABOUT_SELECTOR)
+            shots.append(about.screenshot_as_png)
+            with open(os.path.join(SHOTS, f"about-{opening + 1}.png"), "wb") as shot:
+                shot.write(shots[-1])
+            self.type_keys(Keys.ESCAPE)
+            b.wait_for(lambda: b.js(f"return !document.querySelector('{ABOUT_SELECTOR}')"),
+                       "About closed")
+        for opening in (2, 3):
+            with self.subTest(opening=opening):
+                self.assertTrue(shots[opening - 1] == shots[0],
+                                f"opening {opening} differs from the first (about-N.png)")
 
     def test_banners_open_the_makers_page_in_a_new_tab(self):
         b = self.browser
