@@ -8,8 +8,10 @@
 #   standard library: no platform header, nothing of the program;
 # - a binding includes nothing of the program (drill/, forms/, assets/, app/,
 #   font/) and no other binding;
-# - the drill and the forms include no binding, no platform header, and
-#   nothing from a layer above them;
+# - what the bindings share (toolkit/shared) includes no platform header and
+#   no header of a binding's own;
+# - the drill and the forms include no binding, no platform header, no test
+#   seam (toolkit/seams.h) and nothing from a layer above them;
 # - tests and benchmarks reach a binding only through its public face
 #   (toolkit_qt/...), never a header of its own folder;
 # - no set of source files includes each other in a loop, directly or through
@@ -53,12 +55,19 @@ for binding in toolkit/*/; do
     "$(includes "$binding" | grep -E "#[[:space:]]*include[[:space:]]*[\"<](drill/|forms/|assets/|app/|font/${others:+|($others)/})")"
 done
 
+# A binding's own headers, by bare name: those beside its sources.
+binding_own=$(find toolkit/qt toolkit/web -path '*/include' -prune -o -name '*.h' -print 2>/dev/null |
+  sed 's@.*/@@; s/\./\\./g' | sort -u | paste -sd'|' -)
+report "what the bindings share includes a platform header or a binding's own header" \
+  "$(includes toolkit/shared | grep -E "#[[:space:]]*include[[:space:]]*[\"<]($platform|toolkit_[a-z]+/|([^\"<>]*/)?(${binding_own:-none/})[\">])")"
+
+seams='toolkit/seams\.h'
 # The program entry's headers are included by bare name, from app/ alone.
 entry=$(find app -name '*.h' | sed 's@.*/@@; s/\./\\./g' | paste -sd'|' -)
 report "the drill includes a layer above it, a binding or a platform header" \
-  "$(includes drill | grep -E "#[[:space:]]*include[[:space:]]*[\"<](forms/|app/|toolkit_[a-z]+/|$platform|(${entry:-app/})[\">])")"
+  "$(includes drill | grep -E "#[[:space:]]*include[[:space:]]*[\"<](forms/|app/|toolkit_[a-z]+/|$platform|$seams|(${entry:-app/})[\">])")"
 report "the forms include a layer above them, a binding or a platform header" \
-  "$(includes forms | grep -E "#[[:space:]]*include[[:space:]]*[\"<](app/|toolkit_[a-z]+/|$platform|(${entry:-app/})[\">])")"
+  "$(includes forms | grep -E "#[[:space:]]*include[[:space:]]*[\"<](app/|toolkit_[a-z]+/|$platform|$seams|(${entry:-app/})[\">])")"
 
 # Headers that only a binding's own sources may include: those beside its sources.
 private=$(find toolkit -path toolkit/include -prune -o -path '*/include' -prune -o -name '*.h' -print |

@@ -39,6 +39,13 @@ toolkit/qt/look.cpp|#include "drill/ids.h"
 toolkit/qt/look.cpp|#include "forms/palette.h"
 toolkit/qt/look.cpp|#include "assets/pictures.h"
 toolkit/web/planted.cpp|#include "toolkit_qt/inspect.h"
+toolkit/shared/tab_order.cpp|#include <QWidget>
+toolkit/shared/tab_order.cpp|#include <emscripten/val.h>
+toolkit/shared/tab_order.cpp|#include "look.h"
+toolkit/shared/wait.cpp|#include "registry.h"
+toolkit/shared/wait.cpp|#include "drill/state.h"
+drill/answer.cpp|#include "toolkit/seams.h"
+forms/main_form.cpp|#include "toolkit/seams.h"
 drill/scene.cpp|#include "forms/main_form.h"
 drill/scene.cpp|#include <QWidget>
 drill/scene.cpp|#include "toolkit_qt/inspect.h"
