@@ -24,6 +24,8 @@ class Announcement : public QWidget {
     setObjectName(control.objectName() + QStringLiteral("_announcement"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
+    // It is the control's and goes with it.
+    connect(&control, &QObject::destroyed, this, &QObject::deleteLater);
   }
 };
 

@@ -3,6 +3,7 @@
 
 #include "toolkit/toolkit.h"
 
+#include "accessibility.h"
 #include "dom.h"
 #include "registry.h"
 
@@ -13,6 +14,10 @@
 using emscripten::val;
 
 namespace {
+
+std::string DescriptionId(ControlRef ref) {
+  return "tv-description-" + std::to_string(ref.window) + "-" + std::to_string(ref.control);
+}
 
 val ElementOf(ControlRef ref) {
   const Target target = Windows().ResolveOrFail(ref);
@@ -37,8 +42,7 @@ void SetAccessibleName(ControlRef ref, std::string_view name) {
 // every screen reader reads.
 void SetAccessibleDescription(ControlRef ref, std::string_view description) {
   const val element = ElementOf(ref);
-  const std::string id =
-      "tv-description-" + std::to_string(ref.window) + "-" + std::to_string(ref.control);
+  const std::string id = DescriptionId(ref);
   val holder = Document().call<val>("getElementById", id);
   if (holder.isNull()) {
     holder = CreateElement("span");
@@ -67,4 +71,11 @@ void Announce(ControlRef ref, std::string_view text) {
   // Emptying it first has the same text spoken again.
   control.notice.set("textContent", std::string());
   control.notice.set("textContent", Utf8(text));
+}
+
+void RemoveReaderNotes(const WebControl& control, std::int32_t windowId) {
+  if (!control.notice.isUndefined()) control.notice.call<void>("remove");
+  const val description =
+      Document().call<val>("getElementById", DescriptionId({windowId, control.id}));
+  if (!description.isNull()) description.call<void>("remove");
 }

@@ -3,6 +3,7 @@
 
 #include "toolkit/toolkit.h"
 
+#include "accessibility.h"
 #include "controls.h"
 #include "events.h"
 #include "registry.h"
@@ -32,10 +33,11 @@ void DestroyControl(ControlRef ref) {
     return;
   }
   const val element = target.control->element;
+  const std::int32_t windowId = target.window->id;
   // A group box takes its children with it, and each control what it told readers.
-  std::erase_if(target.window->controls, [&element](const WebControl& control) {
+  std::erase_if(target.window->controls, [&element, windowId](const WebControl& control) {
     if (!element.call<bool>("contains", control.element)) return false;
-    if (!control.notice.isUndefined()) control.notice.call<void>("remove");
+    RemoveReaderNotes(control, windowId);
     return true;
   });
   element.call<void>("remove");
