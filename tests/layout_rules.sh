@@ -13,7 +13,8 @@
 # - the drill and the forms include no binding, no platform header, no test
 #   seam (toolkit/seams.h) and nothing from a layer above them;
 # - tests and benchmarks reach a binding only through its public face
-#   (toolkit_qt/...), never a header of its own folder;
+#   (toolkit_qt/...), never a header of its own folder; only the shared core's
+#   own tests (tests/toolkit/shared) include its headers;
 # - no set of source files includes each other in a loop, directly or through
 #   others (a header and its source count as one unit);
 # - no CMake file wraps a symbol at link time.
@@ -69,11 +70,16 @@ report "the drill includes a layer above it, a binding or a platform header" \
 report "the forms include a layer above them, a binding or a platform header" \
   "$(includes forms | grep -E "#[[:space:]]*include[[:space:]]*[\"<](app/|toolkit_[a-z]+/|$platform|$seams|(${entry:-app/})[\">])")"
 
-# Headers that only a binding's own sources may include: those beside its sources.
+# Headers that only a binding's own sources may include: those beside its sources. The
+# shared core's are for the bindings and for the shared core's own tests.
 private=$(find toolkit -path toolkit/include -prune -o -path '*/include' -prune -o -name '*.h' -print |
   sed 's@.*/@@; s/\./\\./g' | sort -u | paste -sd'|' -)
 report "a test or benchmark includes a binding's own header" \
-  "$(includes tests bench fuzz | grep -E "#[[:space:]]*include[[:space:]]*[\"<]([^\"<>]*/)?($private)[\">]")"
+  "$(includes tests bench fuzz | grep -v '^tests/toolkit/shared/' |
+     grep -E "#[[:space:]]*include[[:space:]]*[\"<]([^\"<>]*/)?($private)[\">]")"
+report "a test of the shared core includes a binding's own header" \
+  "$(includes tests/toolkit/shared |
+     grep -E "#[[:space:]]*include[[:space:]]*[\"<]([^\"<>]*/)?(${binding_own:-none/})[\">]")"
 report "a test or benchmark adds a binding's own folder to its include path" \
   "$(find tests bench fuzz \( -name CMakeLists.txt -o -name '*.cmake' \) -print |
      xargs grep -nE 'toolkit/(qt|web)[/}" )]' /dev/null | grep -i include_directories)"
