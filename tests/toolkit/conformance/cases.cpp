@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -317,6 +318,28 @@ std::string Reopen() {
       .Text();
 }
 
+// A span as the row tells it: "none", "shown" (left to right, under the label's top) or
+// "misplaced".
+std::string SpanOutcome(const std::optional<TextSpan>& span) {
+  if (!span) return "none";
+  return span->left >= 0 && span->right > span->left && span->baseline > 0 ? "shown" : "misplaced";
+}
+
+std::string CaptionSpans() {
+  const ControlRef label = In(kWrapLabel);
+  const std::size_t length = Caption(label).size();
+  const std::optional<TextSpan> first = CaptionSpan(label, 0, 3);  // one character
+  const std::optional<TextSpan> second = CaptionSpan(label, 3, 6);
+  const bool besideFirst = first && second && second->left >= first->right - 0.5 &&
+                           std::abs(second->baseline - first->baseline) < 0.5;
+  return Outcome()
+      .Add("first", SpanOutcome(first))
+      .Add("secondBesideIt", Flag(besideFirst))
+      .Add("wholeCaption", SpanOutcome(CaptionSpan(label, 0, length)))
+      .Add("pastTheEnd", SpanOutcome(CaptionSpan(label, 0, length + 1)))
+      .Text();
+}
+
 std::string LoadALoadedWindow() {
   SetText(In(kLabel), Property::kCaption, "改过");
   LoadWindow(SecondForm());
@@ -429,6 +452,8 @@ constexpr Case kCases[] = {
     {"close a closed window", CloseAClosedWindow, kNotLoaded},
     {"close from its own closing", CloseFromItsOwnClosing, "willBeDestroyed=1; loaded=0"},
     {"reopen", Reopen, "created=2; caption=标签; narrowedBeforeClosing=1; advance=as fresh"},
+    {"caption spans of a wrapped label", CaptionSpans,
+     "first=shown; secondBesideIt=1; wholeCaption=none; pastTheEnd=none"},
     {"load a loaded window", LoadALoadedWindow,
      "created=1; caption=改过; secondCreated=1; secondInFront=1; fixtureInFront=1"},
     {"picture of no picture", PictureOfNoPicture, kBadPicture},

@@ -65,8 +65,8 @@ constexpr PlaceRow kPlaces[] = {
 constexpr Font kPlain{12, 400, false};
 constexpr LookRow kLooks[] = {
     {kLabel, "标签", kPlain, kBlack, kWhite, HAlign::kLeft, VAlign::kCenter},
-    {kWrapLabel, "一二三四五六七八九十一二三四五六七八九十", kPlain, kBlack, kWhite, HAlign::kLeft,
-     VAlign::kTop, false, true},
+    {kWrapLabel, "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十", kPlain, kBlack,
+     kWhite, HAlign::kLeft, VAlign::kTop, false, true},
     {kButton, "按钮", kPlain, kSystem, kSystem, HAlign::kCenter, VAlign::kCenter},
     {kEdit, "", kPlain, kBlack, kWhite, HAlign::kCenter, VAlign::kCenter},
     {kCombo, "", kPlain, kBlack, kWhite, HAlign::kLeft, VAlign::kCenter},
