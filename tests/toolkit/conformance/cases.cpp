@@ -167,60 +167,8 @@ std::string ComboWithoutSelection() {
 }
 
 // The rows that must end in a fatal error tell what happened when none came.
-constexpr std::string_view kNoError = "no error";
-
-std::string ComboSelectionPastTheEnd() {
-  SetNumber(In(kCombo), Property::kSelection, 3);
-  return std::string(kNoError);
-}
-
-std::string ComboItemBelowZero() {
-  return "value " + std::to_string(ComboItemValue(In(kCombo), -1));
-}
-
-std::string ComboItemPastTheEnd() {
-  return "value " + std::to_string(ComboItemValue(In(kCombo), 3));
-}
-
-std::string SelectionOfALabel() {
-  return Get(In(kLabel), Property::kSelection);
-}
-
-std::string CaptionOfAPictureBox() {
-  SetText(In(kPictureA), Property::kCaption, "图");
-  return std::string(kNoError);
-}
-
-std::string CaptionOfACombo() {
-  SetText(In(kCombo), Property::kCaption, "乙");
-  return std::string(kNoError);
-}
-
-std::string PictureOfALabel() {
-  SetPicture(In(kLabel), TinyGif());
-  return std::string(kNoError);
-}
-
-std::string TextOfANumber() {
-  return GetText(In(kLabel), Property::kLeft);
-}
-
-std::string SelectionOfAWindow() {
-  return Get(kFixtureSelf, Property::kSelection);
-}
-
-std::string CopyOfAWindow() {
-  ControlRef copy{};
-  CopyControl(kFixtureSelf, copy);
-  return std::string(kNoError);
-}
-
-std::string UnknownControl() {
-  return Get(In(99), Property::kLeft);
-}
-
-std::string WindowNotLoaded() {
-  return Get(InSecond(kSecondEdit), Property::kLeft);
+std::string NoError() {
+  return "no error";
 }
 
 std::string CopiesAndTags() {
@@ -262,15 +210,6 @@ std::string CopiesAndTags() {
   return out.Text();
 }
 
-std::string TagNobodyHas() {
-  return Which(FindByTag(kFixture, 99), {});
-}
-
-std::string ChildOfADestroyedGroupBox() {
-  DestroyControl(In(kGroup));
-  return Get(In(kGroupChild), Property::kLeft);
-}
-
 std::string ClosedOutcome() {
   return Outcome()
       .Add("willBeDestroyed", Num(record.willBeDestroyed))
@@ -279,12 +218,6 @@ std::string ClosedOutcome() {
 }
 
 std::string Close() {
-  DestroyControl(kFixtureSelf);
-  return ClosedOutcome();
-}
-
-std::string CloseAClosedWindow() {
-  DestroyControl(kFixtureSelf);
   DestroyControl(kFixtureSelf);
   return ClosedOutcome();
 }
@@ -354,16 +287,6 @@ std::string LoadALoadedWindow() {
       .Text();
 }
 
-std::string PictureOfNoPicture() {
-  SetPicture(In(kPictureA), "not a picture at all");
-  return std::string(kNoError);
-}
-
-std::string PictureCutShort() {
-  SetPicture(In(kPictureA), "GIF89a");
-  return std::string(kNoError);
-}
-
 std::string PictureShownAndRemoved() {
   const ControlRef box = In(kPictureA);
   Outcome out;
@@ -430,34 +353,85 @@ constexpr Case kCases[] = {
      "labelDisabled=1; label=新标签; button=新按钮; edit=12; group=新分组; window=新窗口; "
      "labelTag=t1; windowTag=w9; selection=2; comboCaption=丙"},
     {"combo without selection", ComboWithoutSelection, "selection=-1; caption=; values=5 6 7"},
-    {"combo selection past the end", ComboSelectionPastTheEnd, "fatal 0 无效的属性值"},
-    {"combo item below zero", ComboItemBelowZero, "fatal 10 组合框项目索引必须大于等于0"},
-    {"combo item past the end", ComboItemPastTheEnd, "fatal 9 组合框项目索引超出定义范围"},
-    {"selection of a label", SelectionOfALabel, kWrongType},
-    {"caption of a picture box", CaptionOfAPictureBox, kWrongType},
-    {"caption of a combo", CaptionOfACombo, kWrongType},
-    {"picture of a label", PictureOfALabel, kWrongType},
-    {"text of a number", TextOfANumber, kWrongType},
-    {"selection of a window", SelectionOfAWindow, kWrongType},
-    {"copy of a window", CopyOfAWindow, kWrongType},
-    {"unknown control", UnknownControl, kNoSuchControl},
-    {"window not loaded", WindowNotLoaded, kNotLoaded},
+    // A fatal error ends a row, so each one has a row of its own.
+    {"combo selection past the end",
+     [] {
+       SetNumber(In(kCombo), Property::kSelection, 3);
+       return NoError();
+     },
+     "fatal 0 无效的属性值"},
+    {"combo item below zero", [] { return std::to_string(ComboItemValue(In(kCombo), -1)); },
+     "fatal 10 组合框项目索引必须大于等于0"},
+    {"combo item past the end", [] { return std::to_string(ComboItemValue(In(kCombo), 3)); },
+     "fatal 9 组合框项目索引超出定义范围"},
+    {"selection of a label", [] { return Get(In(kLabel), Property::kSelection); }, kWrongType},
+    {"caption of a picture box",
+     [] {
+       SetText(In(kPictureA), Property::kCaption, "图");
+       return NoError();
+     },
+     kWrongType},
+    {"caption of a combo",
+     [] {
+       SetText(In(kCombo), Property::kCaption, "乙");
+       return NoError();
+     },
+     kWrongType},
+    {"picture of a label",
+     [] {
+       SetPicture(In(kLabel), TinyGif());
+       return NoError();
+     },
+     kWrongType},
+    {"text of a number", [] { return GetText(In(kLabel), Property::kLeft); }, kWrongType},
+    {"selection of a window", [] { return Get(kFixtureSelf, Property::kSelection); }, kWrongType},
+    {"copy of a window",
+     [] {
+       ControlRef copy{};
+       CopyControl(kFixtureSelf, copy);
+       return NoError();
+     },
+     kWrongType},
+    {"unknown control", [] { return Get(In(99), Property::kLeft); }, kNoSuchControl},
+    {"window not loaded", [] { return Get(InSecond(kSecondEdit), Property::kLeft); }, kNotLoaded},
     {"copies and tags", CopiesAndTags,
      "firstIsCopyId=1; copyPlace=10 12 80 20; copyVisible=0; copyCaption=标签; "
      "secondAfterFirst=1; noIdReused=1; tag6=button copy; tag6WithLabel=label; tag3=edit; "
      "tag0=first label copy"},
-    {"tag nobody has", TagNobodyHas, "fatal 11 未找到指定标记的组件"},
-    {"child of a destroyed group box", ChildOfADestroyedGroupBox, kNoSuchControl},
+    {"tag nobody has", [] { return Which(FindByTag(kFixture, 99), {}); },
+     "fatal 11 未找到指定标记的组件"},
+    {"child of a destroyed group box",
+     [] {
+       DestroyControl(In(kGroup));
+       return Get(In(kGroupChild), Property::kLeft);
+     },
+     kNoSuchControl},
     {"close", Close, "willBeDestroyed=1; loaded=0"},
-    {"close a closed window", CloseAClosedWindow, kNotLoaded},
+    {"close a closed window",
+     [] {
+       DestroyControl(kFixtureSelf);
+       DestroyControl(kFixtureSelf);
+       return ClosedOutcome();
+     },
+     kNotLoaded},
     {"close from its own closing", CloseFromItsOwnClosing, "willBeDestroyed=1; loaded=0"},
     {"reopen", Reopen, "created=2; caption=标签; narrowedBeforeClosing=1; advance=as fresh"},
     {"caption spans of a wrapped label", CaptionSpans,
      "first=shown; secondBesideIt=1; wholeCaption=none; pastTheEnd=none"},
     {"load a loaded window", LoadALoadedWindow,
      "created=1; caption=改过; secondCreated=1; secondInFront=1; fixtureInFront=1"},
-    {"picture of no picture", PictureOfNoPicture, kBadPicture},
-    {"picture cut short", PictureCutShort, kBadPicture},
+    {"picture of no picture",
+     [] {
+       SetPicture(In(kPictureA), "not a picture at all");
+       return NoError();
+     },
+     kBadPicture},
+    {"picture cut short",
+     [] {
+       SetPicture(In(kPictureA), "GIF89a");
+       return NoError();
+     },
+     kBadPicture},
     {"picture shown and removed", PictureShownAndRemoved, "designed=1; afterEmpty=0; afterGif=1"},
     {"announce and withdraw", AnnounceAndWithdraw,
      "label=甲; button=乙; labelAfterWithdrawing=; buttonAfterWithdrawing=乙"},
