@@ -37,8 +37,9 @@ if [[ $set == web || $set == web-test || $set == ci ]]; then
   packages+=(cmake ninja-build emscripten zip)
 fi
 if [[ $set == web-test || $set == ci ]]; then
-  # A real browser driven through WebDriver, and brotli for the bench's transfer figures.
-  packages+=(chromium chromium-driver python3-selenium python3-brotli)
+  # A real browser driven through WebDriver, PIL for the colours the tests read off its
+  # screenshots, and brotli for the bench's transfer figures.
+  packages+=(chromium chromium-driver python3-selenium python3-pil python3-brotli)
 fi
 if [[ $set == test || $set == ci ]]; then
   packages+=(
