@@ -99,7 +99,7 @@ QWidget* CreatePictureBox(const Form& form, const PlaceRow& place, const LookRow
   if (const PictureRow* row = FindPicture(form, place.id)) {
     CheckPictureBytes(row->picture());
     const auto picture = DecodePicture(row->picture());
-    if (!picture) FailBadPicture();
+    if (!picture) Fail(kBadPicture);
     box->SetPicture(*picture);
   }
   return box;

@@ -174,7 +174,7 @@ void SetPicture(ControlRef ref, std::string_view bytes) {
   CheckPictureTarget(target.Design());
   CheckPictureBytes(bytes);
   const auto picture = DecodePicture(bytes);
-  if (!picture) FailBadPicture();
+  if (!picture) Fail(kBadPicture);
   static_cast<PictureBox*>(target.control->widget)->SetPicture(*picture);
 }
 

@@ -74,7 +74,7 @@ class WindowRegistry {
 
   Window& WindowOrFail(std::int32_t id) const {
     Window* window = Find(id);
-    if (window == nullptr) FailWindowNotLoaded();
+    if (window == nullptr) Fail(kWindowNotLoaded);
     return *window;
   }
 
@@ -90,14 +90,14 @@ class WindowRegistry {
     Window& window = WindowOrFail(ref.window);
     if (ref.control == window.id) return {&window, nullptr};
     Control* control = FindControl(window, ref.control);
-    if (control == nullptr) FailNoSuchControl();
+    if (control == nullptr) Fail(kNoSuchControl);
     return {&window, control};
   }
 
   // As ResolveOrFail, and the window itself is no control.
   Target ControlOrFail(ControlRef ref) const {
     const Target target = ResolveOrFail(ref);
-    if (target.control == nullptr) FailTypeMismatch();
+    if (target.control == nullptr) Fail(kTypeMismatch);
     return target;
   }
 
@@ -106,7 +106,7 @@ class WindowRegistry {
     for (const Control& control : window.controls) {
       if (ReadLeadingInteger(control.tag, kTagNumber) == tag) return {window.id, control.id};
     }
-    FailTagNotFound();
+    Fail(kTagNotFound);
   }
 
   std::int32_t NextCopyId() { return nextCopyId_++; }

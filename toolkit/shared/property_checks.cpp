@@ -34,12 +34,12 @@ void CheckNumberProperty(const PlaceRow* design, Property property) {
     case Property::kPicture:
       break;
   }
-  FailTypeMismatch();
+  Fail(kTypeMismatch);
 }
 
 void CheckTextProperty(const PlaceRow* design, Property property, TextAccess access) {
   if (property == Property::kTag) return;
-  if (property != Property::kCaption) FailTypeMismatch();
+  if (property != Property::kCaption) Fail(kTypeMismatch);
   if (design == nullptr) return;
   switch (design->kind) {
     case ControlKind::kLabel:
@@ -54,28 +54,28 @@ void CheckTextProperty(const PlaceRow* design, Property property, TextAccess acc
     case ControlKind::kPictureBox:
       break;
   }
-  FailTypeMismatch();
+  Fail(kTypeMismatch);
 }
 
 void CheckPictureTarget(const PlaceRow* design) {
-  if (!IsKind(design, ControlKind::kPictureBox)) FailTypeMismatch();
+  if (!IsKind(design, ControlKind::kPictureBox)) Fail(kTypeMismatch);
 }
 
 void CheckPictureBytes(std::string_view bytes) {
-  if (!bytes.empty() && !IsPictureFile(bytes)) FailBadPicture();
+  if (!bytes.empty() && !IsPictureFile(bytes)) Fail(kBadPicture);
 }
 
 void CheckSelection(int selection, int itemCount) {
-  if (selection < -1 || selection >= itemCount) FailBadPropertyValue();
+  if (selection < -1 || selection >= itemCount) Fail(kBadPropertyValue);
 }
 
 void CheckComboTarget(const PlaceRow* design) {
-  if (!IsKind(design, ControlKind::kCombo)) FailTypeMismatch();
+  if (!IsKind(design, ControlKind::kCombo)) Fail(kTypeMismatch);
 }
 
 void CheckItemIndex(int index, int itemCount) {
-  if (index < 0) FailItemIndexBelow();
-  if (index >= itemCount) FailItemIndexAbove();
+  if (index < 0) Fail(kItemIndexBelow);
+  if (index >= itemCount) Fail(kItemIndexAbove);
 }
 
 int TruncatedNumber(double value, double limit) {
