@@ -148,7 +148,9 @@ WebWindow* Load(const Form& form, bool modal) {
 
   const std::int32_t id = window.id;
   RaiseEvent(window, id, Event::kCreated);
-  return Windows().Find(id);
+  WebWindow* loaded = Windows().Find(id);
+  if (loaded != nullptr) loaded->shown = true;
+  return loaded;
 }
 
 // A window loaded already comes to the front and gets the keyboard, with

@@ -39,7 +39,7 @@ double GetWindowNumber(const WebWindow& window, Property property) {
     case Property::kHeight:
       return window.form.window.clientHeight;
     case Property::kVisible:
-      return 1;
+      return window.shown ? 1 : 0;
     case Property::kDisabled:
       return window.root["inert"].as<bool>() ? 1 : 0;
     default:  // left and top

@@ -28,6 +28,9 @@ struct WebWindow : WindowRecord<WebControl> {
   emscripten::val client = emscripten::val::undefined();  // where its controls are placed
   std::string caption;
   bool modal = false;
+  // Its created event is over; the page draws nothing before the program
+  // gives the browser back its turn.
+  bool shown = false;
 };
 
 using Registry = WindowRegistry<WebWindow>;

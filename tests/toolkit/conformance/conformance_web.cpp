@@ -10,6 +10,7 @@
 #include "fatal_outcome.h"
 #include "fixture_form.h"
 #include "toolkit/form.h"
+#include "toolkit/seams.h"
 #include "toolkit/toolkit.h"
 
 #include <emscripten/val.h>
