@@ -25,7 +25,10 @@ class Announcement : public QWidget {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     // It is the control's and goes with it.
-    connect(&control, &QObject::destroyed, this, &QObject::deleteLater);
+    connect(&control, &QObject::destroyed, this, [this] {
+      hide();
+      deleteLater();
+    });
   }
 };
 

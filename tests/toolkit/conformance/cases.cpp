@@ -311,6 +311,18 @@ std::string AnnounceAndWithdraw() {
   return out.Text();
 }
 
+// A control's announcement is its own: it leaves with the control.
+std::string NoticeLeavesWithItsControl() {
+  ControlRef copy{};
+  CopyControl(In(kLabel), copy);
+  Announce(copy, "丙");
+  Outcome out;
+  out.Add("before", Num(NoticesInWindow(kFixtureId)));
+  DestroyControl(copy);
+  out.Add("after", Num(NoticesInWindow(kFixtureId)));
+  return out.Text();
+}
+
 std::string WaitDispatches() {
   Outcome out;
   PostClick(In(kButton));
@@ -435,6 +447,13 @@ constexpr Case kCases[] = {
     {"picture shown and removed", PictureShownAndRemoved, "designed=1; afterEmpty=0; afterGif=1"},
     {"announce and withdraw", AnnounceAndWithdraw,
      "label=甲; button=乙; labelAfterWithdrawing=; buttonAfterWithdrawing=乙"},
+    {"notice leaves with its control", NoticeLeavesWithItsControl, "before=1; after=0"},
+    {"announce over a window",
+     [] {
+       Announce(kFixtureSelf, "丁");
+       return NoError();
+     },
+     kWrongType},
     {"wait dispatches events", WaitDispatches,
      "clicksBeforeWait=0; clicksAfterWait=1; waitedItsTime=1; keysBeforeWait=; keysAfterWait=13"},
     {"modal window", ModalWindow,

@@ -20,6 +20,9 @@ void PostKey(ControlRef control, int keyCode);
 // when nothing.
 std::string AnnouncedText(ControlRef control);
 
+// How many announcements the window holds that readers could still find.
+int NoticesInWindow(std::int32_t windowId);
+
 // Whether the window has the keyboard; false for a window not loaded.
 bool IsFrontWindow(std::int32_t windowId);
 

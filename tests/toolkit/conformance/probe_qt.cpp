@@ -64,6 +64,16 @@ std::string AnnouncedText(ControlRef control) {
   return announcement->accessibleName().toStdString();
 }
 
+int NoticesInWindow(std::int32_t windowId) {
+  int count = 0;
+  for (const QWidget* child : WidgetOf({windowId, windowId}).findChildren<QWidget*>()) {
+    if (child->objectName().endsWith(QStringLiteral("_announcement")) && !child->isHidden()) {
+      ++count;
+    }
+  }
+  return count;
+}
+
 bool IsFrontWindow(std::int32_t windowId) {
   if (!IsWindowLoaded(static_cast<WindowId>(windowId))) return false;
   return QApplication::activeWindow() == &WidgetOf({windowId, windowId});

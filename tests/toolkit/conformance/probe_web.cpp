@@ -71,6 +71,16 @@ std::string AnnouncedText(ControlRef control) {
   return notice["textContent"].as<std::string>();
 }
 
+int NoticesInWindow(std::int32_t windowId) {
+  const val notices =
+      WindowRoot(windowId).call<val>("querySelectorAll", std::string("[data-notice-for]"));
+  int count = 0;
+  for (int i = 0; i < notices["length"].as<int>(); ++i) {
+    if (!notices[i]["textContent"].as<std::string>().empty()) ++count;
+  }
+  return count;
+}
+
 bool IsFrontWindow(std::int32_t windowId) {
   const val root = WindowRoot(windowId);
   if (root.isNull()) return false;
