@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QRawFont>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
@@ -100,8 +101,12 @@ void TestProgramFont::everyCharacterShownIsInTheFont() {
 }
 
 void TestProgramFont::windowsDrawnAsTheyAre() {
-  const QString directory = qEnvironmentVariable("TAVRIN_GRAB_DIR");
-  if (directory.isEmpty()) QSKIP("font_independence.sh compares the grabs");
+  // font_independence.sh names the folder and compares the grabs; run alone, the windows are
+  // still drawn and saved, into a scratch folder.
+  const QTemporaryDir scratch;
+  QVERIFY(scratch.isValid());
+  QString directory = qEnvironmentVariable("TAVRIN_GRAB_DIR");
+  if (directory.isEmpty()) directory = scratch.path();
   drillState = DrillState{};
   AllocateCopySlots();
   LoadWindow(MainForm());
