@@ -56,7 +56,8 @@ web:
 	@$(WEB_ENV) emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DBUILD_TESTING=ON -DTAVRIN_SKIP_IS_FAILURE=$(TAVRIN_SKIP_IS_FAILURE) $(CMAKE_FLAGS) >/dev/null
 	@$(WEB_ENV) cmake --build build-web
-	@echo "web: build-web/site/ and build-web/tavrin-2.0.0-web.zip"
+	@echo "web: build-web/site/ and build-web/tavrin-$$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' \
+	  build-web/CMakeCache.txt)-web.zip"
 
 web-serve: web
 	@echo "Serving build-web/site/ at http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops)"
