@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "assets/maker.h"
 #include "assets/pictures.h"
 #include "drill/rules.h"
 #include "drill/state.h"
@@ -355,7 +356,7 @@ void TestAnswer::closingDuringTheMarkEndsCleanly() {
                   Qt::Key_Return);  // would throw through the fatal hook if it touched the window
   QVERIFY(!IsWindowLoaded(WindowId::kMain));
   // Closing opens the maker's page once, unless the build leaves it out.
-  QCOMPARE(OpenedAddresses().size(), opensBefore + (TAVRIN_OPEN_MAKER_PAGE ? 1 : 0));
+  QCOMPARE(OpenedAddresses().size(), opensBefore + (kOpensMakerPage ? 1 : 0));
   QCOMPARE(drillState.solvedCount, 0);
 }
 

@@ -448,7 +448,7 @@ class TestAboutWindow : public QObject {
         // The page opens on the press itself, not on the release.
         // A build without the maker's page opens nothing on any press.
         QCOMPARE(static_cast<int>(OpenedAddresses().size()),
-                 TAVRIN_OPEN_MAKER_PAGE ? press * opensPerPress : 0);
+                 kOpensMakerPage ? press * opensPerPress : 0);
         QTest::mouseRelease(about->windowHandle(), button, {}, at);
       }
       for (const std::string& address : OpenedAddresses())

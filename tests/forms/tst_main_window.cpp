@@ -42,7 +42,7 @@ using Action = std::function<void()>;
 
 // What `count` openings of the maker's page record: nothing in a build without it.
 std::vector<std::string> MakerPageOpened(int count = 1) {
-  return std::vector<std::string>(TAVRIN_OPEN_MAKER_PAGE ? static_cast<std::size_t>(count) : 0,
+  return std::vector<std::string>(kOpensMakerPage ? static_cast<std::size_t>(count) : 0,
                                   std::string(kMakerAddress));
 }
 
