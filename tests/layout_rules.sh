@@ -11,7 +11,8 @@
 # - the drill and the forms include no binding, no platform header, and
 #   nothing from a layer above them;
 # - tests and benchmarks reach a binding only through its public face
-#   (toolkit_qt/...), never a header of its own folder;
+#   (toolkit_qt/...), never a header of its own folder; the shared part's
+#   headers only its own tests (tests/shared) include;
 # - no set of source files includes each other in a loop, directly or through
 #   others (a header and its source count as one unit);
 # - no CMake file wraps a symbol at link time.
@@ -60,11 +61,21 @@ report "the drill includes a layer above it, a binding or a platform header" \
 report "the forms include a layer above them, a binding or a platform header" \
   "$(includes forms | grep -E "#[[:space:]]*include[[:space:]]*[\"<](app/|toolkit_[a-z]+/|$platform|(${entry:-app/})[\">])")"
 
-# Headers that only a binding's own sources may include: those beside its sources.
-private=$(find toolkit -path toolkit/include -prune -o -path '*/include' -prune -o -name '*.h' -print |
-  sed 's@.*/@@; s/\./\\./g' | sort -u | paste -sd'|' -)
+# Headers that only a binding's own sources may include: those beside its sources. The part
+# every binding shares (toolkit/shared) has no face; its own tests, in tests/shared, include
+# its headers.
+private_headers() {
+  find toolkit -path toolkit/include -prune -o -path '*/include' -prune -o "$@" -name '*.h' -print |
+    sed 's@.*/@@; s/\./\\./g' | sort -u | paste -sd'|' -
+}
+private=$(private_headers)
+unshared=$(private_headers -path toolkit/shared -prune -o)
+including() {
+  grep -E "#[[:space:]]*include[[:space:]]*[\"<]([^\"<>]*/)?($1)[\">]"
+}
 report "a test or benchmark includes a binding's own header" \
-  "$(includes tests bench fuzz | grep -E "#[[:space:]]*include[[:space:]]*[\"<]([^\"<>]*/)?($private)[\">]")"
+  "$(includes tests bench fuzz | grep -v '^tests/shared/' | including "$private"
+     includes tests/shared | including "$unshared")"
 report "a test or benchmark adds a binding's own folder to its include path" \
   "$(find tests bench fuzz \( -name CMakeLists.txt -o -name '*.cmake' \) -print |
      xargs grep -nE 'toolkit/(qt|web)[/}" )]' /dev/null | grep -i include_directories)"

@@ -46,6 +46,8 @@ forms/main_form.cpp|#include <emscripten/val.h>
 forms/main_form.cpp|#include "program_assets.h"
 forms/main_form.cpp|#include <QString>
 tests/drill/tst_rules.cpp|#include "look.h"
+tests/drill/tst_rules.cpp|#include "form_rows.h"
+tests/shared/tst_form_rows.cpp|#include "look.h"
 tests/drill/CMakeLists.txt|target_include_directories(tst_rules PRIVATE ${PROJECT_SOURCE_DIR}/toolkit/qt)
 toolkit/qt/dispatch.cpp|#include "form_window.h"
 drill/state.cpp|#include "drill/scene.h"
