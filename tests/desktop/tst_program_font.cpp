@@ -8,6 +8,7 @@
 #include "font/faces.h"
 #include "forms/about_form.h"
 #include "forms/main_form.h"
+#include "support/test_main.h"
 #include "toolkit/form.h"
 #include "toolkit/toolkit.h"
 #include "toolkit_qt/inspect.h"
@@ -123,5 +124,5 @@ void TestProgramFont::windowsDrawnAsTheyAre() {
   QVERIFY(about.grab().save(QDir(directory).filePath(QStringLiteral("about.png"))));
 }
 
-QTEST_MAIN(TestProgramFont)
+TAVRIN_TEST_MAIN(TestProgramFont)
 #include "tst_program_font.moc"

@@ -8,6 +8,7 @@
 #include "support/fast_wait.h"
 #include "support/main_window.h"
 #include "support/shell_recorder.h"
+#include "support/test_main.h"
 #include "support/widgets.h"
 
 #include <QApplication>
@@ -360,5 +361,5 @@ void TestAnswer::closingDuringTheMarkEndsCleanly() {
   QCOMPARE(drillState.solvedCount, 0);
 }
 
-QTEST_MAIN(TestAnswer)
+TAVRIN_TEST_MAIN(TestAnswer)
 #include "tst_answer.moc"

@@ -10,6 +10,7 @@
 #include "support/images.h"
 #include "support/main_window.h"
 #include "support/shell_recorder.h"
+#include "support/test_main.h"
 #include "support/widgets.h"
 #include "toolkit/form.h"
 #include "toolkit/toolkit.h"
@@ -516,5 +517,5 @@ class TestAboutWindow : public QObject {
   }
 };
 
-QTEST_MAIN(TestAboutWindow)
+TAVRIN_TEST_MAIN(TestAboutWindow)
 #include "tst_about_window.moc"

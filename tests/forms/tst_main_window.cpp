@@ -9,6 +9,7 @@
 #include "support/fast_wait.h"
 #include "support/main_window.h"
 #include "support/shell_recorder.h"
+#include "support/test_main.h"
 #include "support/widgets.h"
 #include "toolkit/form.h"
 #include "toolkit/toolkit.h"
@@ -688,5 +689,5 @@ void TestMainWindow::escapeWithAModifierKeepsTheWindow() {
   QVERIFY(OpenedAddresses().empty());
 }
 
-QTEST_MAIN(TestMainWindow)
+TAVRIN_TEST_MAIN(TestMainWindow)
 #include "tst_main_window.moc"
