@@ -12,7 +12,10 @@
 BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
-CONFIGURE = cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
+# ON (as .ci/run sets it): a test that would be skipped fails, as CI must have every tool.
+TAVRIN_SKIP_IS_FAILURE ?= OFF
+CONFIGURE = cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+  -DTAVRIN_SKIP_IS_FAILURE=$(TAVRIN_SKIP_IS_FAILURE) $(CMAKE_FLAGS)
 
 .PHONY: all run test check bench windows windows-test web web-serve web-test clean
 
@@ -51,9 +54,10 @@ WEB_PORT ?= 8080
 web:
 	@scripts/setup.sh web
 	@$(WEB_ENV) emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
-	  -DBUILD_TESTING=ON $(CMAKE_FLAGS) >/dev/null
+	  -DBUILD_TESTING=ON -DTAVRIN_SKIP_IS_FAILURE=$(TAVRIN_SKIP_IS_FAILURE) $(CMAKE_FLAGS) >/dev/null
 	@$(WEB_ENV) cmake --build build-web
-	@echo "web: build-web/site/ and build-web/tavrin-2.0.0-web.zip"
+	@echo "web: build-web/site/ and build-web/tavrin-$$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' \
+	  build-web/CMakeCache.txt)-web.zip"
 
 web-serve: web
 	@echo "Serving build-web/site/ at http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops)"

@@ -111,13 +111,13 @@ std::string UsageText() {
       "\n"
       "Qt's own options work too, among them -platform NAME, -reverse and -style NAME.\n"
       "\n";
-#if TAVRIN_OPEN_MAKER_PAGE
-  text += "Closing the main window and pressing a banner open the maker's page, ";
-  text += kMakerAddress;
-  text += ",\nin the web browser.\n";
-#else
-  text += "This build never opens the maker's page in the web browser.\n";
-#endif
+  if constexpr (kOpensMakerPage) {
+    text += "Closing the main window and pressing a banner open the maker's page, ";
+    text += kMakerAddress;
+    text += ",\nin the web browser.\n";
+  } else {
+    text += "This build never opens the maker's page in the web browser.\n";
+  }
 #ifdef _WIN32
   // Windows has no manual pages; what ships beside the program is its licence texts.
   text += "The licence texts are in the licenses folder beside tavrin.exe.\n";

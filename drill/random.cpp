@@ -3,6 +3,8 @@
 
 #include "drill/random.h"
 
+#include "toolkit/toolkit.h"
+
 #include <chrono>
 
 namespace {
@@ -21,8 +23,12 @@ void SeedRandom(std::uint32_t seed) {
 }
 
 std::int32_t Random(std::int32_t lo, std::int32_t hi) {
+  // An empty range would be a division by zero or a value outside it.
+  if (hi < lo) RuntimeError(RuntimeErrorCode::kNone, "无效的范围");
   if (lo == hi) return lo;
   generatorState = generatorState * 214013u + 2531011u;
-  const auto r = static_cast<std::int32_t>((generatorState >> 16) & 0x7FFFu);
-  return lo + r % (hi - lo + 1);
+  const std::int64_t r = (generatorState >> 16) & 0x7FFFu;
+  // In 64 bits: the size of the whole 32-bit range does not fit in 32.
+  const std::int64_t size = std::int64_t{hi} - lo + 1;
+  return static_cast<std::int32_t>(lo + r % size);
 }

@@ -33,9 +33,7 @@ std::optional<std::pair<std::size_t, std::size_t>> LastBlankRun(const std::strin
 }  // namespace
 
 void MakerPagePressed(const EventArgs&) {
-#if TAVRIN_OPEN_MAKER_PAGE
-  ShellOpen(kMakerAddress);
-#endif
+  if constexpr (kOpensMakerPage) ShellOpen(kMakerAddress);
 }
 
 void PlaceMakerAddress(const EventArgs&) {

@@ -23,15 +23,11 @@ void MainCreated(const EventArgs&) {
 }
 
 void MainWillBeDestroyed(const EventArgs&) {
-#if TAVRIN_OPEN_MAKER_PAGE
-  ShellOpen(kMakerAddress);
-#endif
+  if constexpr (kOpensMakerPage) ShellOpen(kMakerAddress);
 }
 
 void BannerPressed(const EventArgs&) {
-#if TAVRIN_OPEN_MAKER_PAGE
-  ShellOpen(kMakerAddress);
-#endif
+  if constexpr (kOpensMakerPage) ShellOpen(kMakerAddress);
 }
 
 void AboutClicked(const EventArgs&) {

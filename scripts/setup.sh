@@ -37,9 +37,9 @@ if [[ $set == web || $set == web-test || $set == ci ]]; then
   packages+=(cmake ninja-build emscripten zip)
 fi
 if [[ $set == web-test || $set == ci ]]; then
-  # A real browser driven through WebDriver, PIL for the colours the tests read off its
-  # screenshots, and brotli for the bench's transfer figures.
-  packages+=(chromium chromium-driver python3-selenium python3-pil python3-brotli)
+  # A real browser driven through WebDriver, Pillow for the tests' reading of screenshots, and
+  # brotli for the bench's transfer figures.
+  packages+=(chromium chromium-driver python3 python3-selenium python3-pil python3-brotli)
 fi
 if [[ $set == test || $set == ci ]]; then
   packages+=(
@@ -51,6 +51,8 @@ if [[ $set == test || $set == ci ]]; then
     weston openbox at-spi2-core dbus orca fonts-dejavu-core
     # pgrep: Orca and the screen reader test look for another Orca of the same user.
     procps
+    # tests/layout_rules.sh looks for include loops in Python.
+    python3
   )
 fi
 if [[ $set == ci ]]; then

@@ -55,6 +55,7 @@ forms/main_form.cpp|#include <QString>
 tests/drill/tst_rules.cpp|#include "look.h"
 tests/drill/tst_rules.cpp|#include "form_rows.h"
 tests/toolkit/shared/tst_picture_check.cpp|#include "registry.h"
+tests/toolkit/shared/tst_form_rows.cpp|#include "look.h"
 tests/drill/CMakeLists.txt|target_include_directories(tst_rules PRIVATE ${PROJECT_SOURCE_DIR}/toolkit/qt)
 toolkit/qt/dispatch.cpp|#include "form_window.h"
 drill/state.cpp|#include "drill/scene.h"

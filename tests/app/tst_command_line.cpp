@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -37,6 +38,35 @@ void TestCommandLine::initTestCase() {
   opener.close();
   QVERIFY(opener.setPermissions(opener.permissions() | QFileDevice::ExeOwner));
 }
+
+namespace {
+
+// Whether the process comes to rest: alive, asleep and given no processor time over a few looks
+// in a row, as a program is that waits in its event loop. False once it has ended, or when it
+// has not rested within 20 s. Linux only: read from /proc.
+bool ComesToRest(QProcess& process) {
+  constexpr int kQuietLooks = 5;  // 50 ms apart
+  QElapsedTimer clock;
+  clock.start();
+  QByteArray lastTimes;
+  int quietLooks = 0;
+  while (clock.elapsed() < 20000) {
+    if (process.waitForFinished(50)) return false;
+    QFile stat(QString("/proc/%1/stat").arg(process.processId()));
+    if (!stat.open(QIODevice::ReadOnly)) return false;
+    const QByteArray line = stat.readAll();
+    // After the command name in parentheses: the state, ..., user and system time at 11, 12.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13) return false;
+    const QByteArray times = fields[11] + ' ' + fields[12];
+    quietLooks = fields[0] == "S" && times == lastTimes ? quietLooks + 1 : 0;
+    if (quietLooks == kQuietLooks) return true;
+    lastTimes = times;
+  }
+  return false;
+}
+
+}  // namespace
 
 QProcess* TestCommandLine::Start(const QStringList& arguments) {
   auto* process = new QProcess(this);
@@ -109,17 +139,19 @@ void TestCommandLine::answersWithoutADisplay() {
 }
 
 // -platform chooses where the window goes, so the program must not ask for DISPLAY; it then
-// runs until it is ended.
+// shows its window and waits for events until it is ended.
 void TestCommandLine::qtPlatformOptionStandsInForTheDisplay() {
   QProcess* process = Start({"-platform", "offscreen"});
   QVERIFY(process->waitForStarted(10000));
-  const bool ended = process->waitForFinished(3000);
+  const bool rests = ComesToRest(*process);
+  const bool ended = process->state() == QProcess::NotRunning;
   const QString stdErr = QString::fromUtf8(process->readAllStandardError());
   if (!ended) {
     process->kill();
     process->waitForFinished(10000);
   }
   QVERIFY2(!ended, qPrintable(QString("ended with %1: %2").arg(process->exitCode()).arg(stdErr)));
+  QVERIFY2(rests, "still busy after 20 s");
   QVERIFY2(!stdErr.contains("DISPLAY"), qPrintable(stdErr));
 }
 

@@ -4,6 +4,7 @@
 #include "assets/pictures.h"
 #include "assets/sharper_pictures.h"
 #include "support/images.h"
+#include "support/test_main.h"
 #include "toolkit/form.h"
 #include "toolkit/picture_scales.h"
 #include "toolkit/toolkit.h"
@@ -188,5 +189,5 @@ void TestSharpPictures::picturesWithoutRendersStillShow() {
   QCOMPARE(shown.pixel(shown.width() - 3, shown.height() / 2), qRgb(0, 0, 255));
 }
 
-QTEST_MAIN(TestSharpPictures)
+TAVRIN_TEST_MAIN(TestSharpPictures)
 #include "tst_sharp_pictures.moc"

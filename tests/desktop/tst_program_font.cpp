@@ -8,6 +8,7 @@
 #include "font/faces.h"
 #include "forms/about_form.h"
 #include "forms/main_form.h"
+#include "support/test_main.h"
 #include "toolkit/form.h"
 #include "toolkit/seams.h"
 #include "toolkit/toolkit.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QRawFont>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
@@ -101,8 +103,12 @@ void TestProgramFont::everyCharacterShownIsInTheFont() {
 }
 
 void TestProgramFont::windowsDrawnAsTheyAre() {
-  const QString directory = qEnvironmentVariable("TAVRIN_GRAB_DIR");
-  if (directory.isEmpty()) QSKIP("font_independence.sh compares the grabs");
+  // font_independence.sh names the folder and compares the grabs; run alone, the windows are
+  // still drawn and saved, into a scratch folder.
+  const QTemporaryDir scratch;
+  QVERIFY(scratch.isValid());
+  QString directory = qEnvironmentVariable("TAVRIN_GRAB_DIR");
+  if (directory.isEmpty()) directory = scratch.path();
   drillState = DrillState{};
   AllocateCopySlots();
   LoadWindow(MainForm());
@@ -119,5 +125,5 @@ void TestProgramFont::windowsDrawnAsTheyAre() {
   QVERIFY(about.grab().save(QDir(directory).filePath(QStringLiteral("about.png"))));
 }
 
-QTEST_MAIN(TestProgramFont)
+TAVRIN_TEST_MAIN(TestProgramFont)
 #include "tst_program_font.moc"

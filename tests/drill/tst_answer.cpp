@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "assets/maker.h"
 #include "assets/pictures.h"
 #include "drill/rules.h"
 #include "drill/state.h"
 #include "support/fast_wait.h"
 #include "support/main_window.h"
 #include "support/shell_recorder.h"
+#include "support/test_main.h"
 #include "support/widgets.h"
 
 #include <QApplication>
@@ -321,17 +323,20 @@ void TestAnswer::pastedText() {
 }
 
 void TestAnswer::aboutDuringTheMarkKeepsItShowing() {
-  RestoreRealWait();
   QVERIFY(ShowQuestion(10, 0, 2, 3));
   bool aboutWasOpen = false;
   QImage markWhileAboutOpen;
-  DuringTheRealMark([&] {
-    // Runs inside the About window's own loop, after the second has run out.
-    QTimer::singleShot(1200, [&] {
-      aboutWasOpen = IsWindowLoaded(WindowId::kAbout);
-      markWhileAboutOpen = Mark();
-      QTest::keyClick(Widget(kAboutWindow), Qt::Key_Escape);
-    });
+  // Fires inside the About window's own loop, the wait still unfinished beneath it; a local
+  // timer, so that it cannot fire after this test if the window failed to hold its loop.
+  QTimer inAboutsLoop;
+  inAboutsLoop.setSingleShot(true);
+  QObject::connect(&inAboutsLoop, &QTimer::timeout, [&] {
+    aboutWasOpen = IsWindowLoaded(WindowId::kAbout);
+    markWhileAboutOpen = Mark();
+    QTest::keyClick(Widget(kAboutWindow), Qt::Key_Escape);
+  });
+  DuringTheMark([&] {
+    inAboutsLoop.start(0);
     Click(MainControl::按钮1);
   });
   PressEnter();
@@ -345,19 +350,18 @@ void TestAnswer::aboutDuringTheMarkKeepsItShowing() {
 }
 
 void TestAnswer::closingDuringTheMarkEndsCleanly() {
-  RestoreRealWait();
   QVERIFY(ShowQuestion(10, 0, 2, 3));
   Type("5");
   const std::size_t opensBefore = OpenedAddresses().size();
-  DuringTheRealMark([] { Widget(kMainWindow)->close(); });
-  // Only the press: the box is gone before a release could reach it.
-  QTest::keyPress(Box(),
-                  Qt::Key_Return);  // would throw through the fatal hook if it touched the window
+  DuringTheMark([] { Widget(kMainWindow)->close(); });
+  // Only the press: the box is gone before a release could reach it. A handler that touched
+  // the closed window would fail the test through the fatal hook.
+  QTest::keyPress(Box(), Qt::Key_Return);
   QVERIFY(!IsWindowLoaded(WindowId::kMain));
   // Closing opens the maker's page once, unless the build leaves it out.
-  QCOMPARE(OpenedAddresses().size(), opensBefore + (TAVRIN_OPEN_MAKER_PAGE ? 1 : 0));
+  QCOMPARE(OpenedAddresses().size(), opensBefore + (kOpensMakerPage ? 1 : 0));
   QCOMPARE(drillState.solvedCount, 0);
 }
 
-QTEST_MAIN(TestAnswer)
+TAVRIN_TEST_MAIN(TestAnswer)
 #include "tst_answer.moc"

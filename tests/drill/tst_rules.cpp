@@ -4,19 +4,27 @@
 #include "drill/random.h"
 #include "drill/rules.h"
 #include "drill/state.h"
+#include "support/fatal_error.h"
 
 #include <QTest>
 
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
 
 class TestRules : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { InstallFatalErrorHook(); }
   void generatorSequence_data();
   void generatorSequence();
   void randomSingleValueDrawsNothing();
+  void randomOverTheWholeIntegerRange();
+  void randomEmptyRangeIsFatal_data();
+  void randomEmptyRangeIsFatal();
   void drawStaysInRange_data();
   void drawStaysInRange();
   void drawReachesTheCornersOfRange20();
@@ -49,6 +57,36 @@ void TestRules::randomSingleValueDrawsNothing() {
   SeedRandom(1);
   QCOMPARE(Random(7, 7), 7);
   QCOMPARE(Random(0, 32767), 41);
+}
+
+void TestRules::randomOverTheWholeIntegerRange() {
+  constexpr std::int32_t kLowest = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int32_t kHighest = std::numeric_limits<std::int32_t>::max();
+  SeedRandom(1);
+  QCOMPARE(Random(kLowest, kHighest), kLowest + 41);
+  QCOMPARE(Random(-1, kHighest), -1 + 18467);
+}
+
+void TestRules::randomEmptyRangeIsFatal_data() {
+  QTest::addColumn<int>("lo");
+  QTest::addColumn<int>("hi");
+  QTest::newRow("high one below low") << 5 << 4;
+  QTest::newRow("high far below low") << 5 << -3;
+  QTest::newRow("whole range reversed")
+      << std::numeric_limits<int>::max() << std::numeric_limits<int>::min();
+}
+
+void TestRules::randomEmptyRangeIsFatal() {
+  QFETCH(int, lo);
+  QFETCH(int, hi);
+  SeedRandom(1);
+  try {
+    Random(lo, hi);
+    QFAIL("an empty range was drawn from");
+  } catch (const FatalError& error) {
+    QCOMPARE(error.code, RuntimeErrorCode::kNone);
+    QCOMPARE(std::string(error.what()), RuntimeErrorText(RuntimeErrorCode::kNone, "无效的范围"));
+  }
 }
 
 void TestRules::drawStaysInRange_data() {

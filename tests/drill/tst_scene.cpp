@@ -6,6 +6,7 @@
 #include "drill/state.h"
 #include "support/fatal_error.h"
 #include "support/main_window.h"
+#include "support/test_main.h"
 #include "support/widgets.h"
 
 #include <QAccessible>
@@ -246,5 +247,5 @@ void TestScene::screenReaderHearsTheGroups() {
   QCOMPARE(cover->text(QAccessible::Name), "？");
 }
 
-QTEST_MAIN(TestScene)
+TAVRIN_TEST_MAIN(TestScene)
 #include "tst_scene.moc"

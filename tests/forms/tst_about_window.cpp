@@ -10,6 +10,7 @@
 #include "support/images.h"
 #include "support/main_window.h"
 #include "support/shell_recorder.h"
+#include "support/test_main.h"
 #include "support/widgets.h"
 #include "toolkit/form.h"
 #include "toolkit/toolkit.h"
@@ -448,7 +449,7 @@ class TestAboutWindow : public QObject {
         // The page opens on the press itself, not on the release.
         // A build without the maker's page opens nothing on any press.
         QCOMPARE(static_cast<int>(OpenedAddresses().size()),
-                 TAVRIN_OPEN_MAKER_PAGE ? press * opensPerPress : 0);
+                 kOpensMakerPage ? press * opensPerPress : 0);
         QTest::mouseRelease(about->windowHandle(), button, {}, at);
       }
       for (const std::string& address : OpenedAddresses())
@@ -516,5 +517,5 @@ class TestAboutWindow : public QObject {
   }
 };
 
-QTEST_MAIN(TestAboutWindow)
+TAVRIN_TEST_MAIN(TestAboutWindow)
 #include "tst_about_window.moc"

@@ -9,6 +9,7 @@
 #include "support/fast_wait.h"
 #include "support/main_window.h"
 #include "support/shell_recorder.h"
+#include "support/test_main.h"
 #include "support/widgets.h"
 #include "toolkit/form.h"
 #include "toolkit/toolkit.h"
@@ -42,7 +43,7 @@ using Action = std::function<void()>;
 
 // What `count` openings of the maker's page record: nothing in a build without it.
 std::vector<std::string> MakerPageOpened(int count = 1) {
-  return std::vector<std::string>(TAVRIN_OPEN_MAKER_PAGE ? static_cast<std::size_t>(count) : 0,
+  return std::vector<std::string>(kOpensMakerPage ? static_cast<std::size_t>(count) : 0,
                                   std::string(kMakerAddress));
 }
 
@@ -688,5 +689,5 @@ void TestMainWindow::escapeWithAModifierKeepsTheWindow() {
   QVERIFY(OpenedAddresses().empty());
 }
 
-QTEST_MAIN(TestMainWindow)
+TAVRIN_TEST_MAIN(TestMainWindow)
 #include "tst_main_window.moc"

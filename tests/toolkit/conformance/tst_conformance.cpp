@@ -7,6 +7,7 @@
 #include "fatal_outcome.h"
 #include "fixture_form.h"
 #include "support/fatal_error.h"
+#include "support/test_main.h"
 #include "toolkit/form.h"
 #include "toolkit/toolkit.h"
 
@@ -61,5 +62,5 @@ class ConformanceTest : public QObject {
   }
 };
 
-QTEST_MAIN(ConformanceTest)
+TAVRIN_TEST_MAIN(ConformanceTest)
 #include "tst_conformance.moc"

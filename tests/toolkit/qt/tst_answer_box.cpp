@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "support/fatal_error.h"
+#include "support/test_main.h"
 #include "support/widgets.h"
 #include "toolkit/answer_text.h"
 #include "toolkit/form.h"
@@ -207,5 +208,5 @@ class AnswerBoxTest : public QObject {
   }
 };
 
-QTEST_MAIN(AnswerBoxTest)
+TAVRIN_TEST_MAIN(AnswerBoxTest)
 #include "tst_answer_box.moc"

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "support/test_main.h"
 #include "test_form.h"
 
 #include <QPointer>
@@ -106,5 +107,5 @@ class ControlListTest : public TestFormCase {
   }
 };
 
-QTEST_MAIN(ControlListTest)
+TAVRIN_TEST_MAIN(ControlListTest)
 #include "tst_control_list.moc"

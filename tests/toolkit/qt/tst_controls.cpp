@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "support/test_main.h"
 #include "test_form.h"
 
 #include <QAbstractItemView>
@@ -71,5 +72,5 @@ class ControlsTest : public TestFormCase {
   }
 };
 
-QTEST_MAIN(ControlsTest)
+TAVRIN_TEST_MAIN(ControlsTest)
 #include "tst_controls.moc"

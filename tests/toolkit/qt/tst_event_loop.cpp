@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "support/test_main.h"
 #include "test_form.h"
 
 #include "toolkit/seams.h"
@@ -49,6 +50,27 @@ class EventLoopTest : public TestFormCase {
     QVERIFY(clock.elapsed() >= 100);
   }
 
+  // A wait whose time runs out while a modal window it opened is up ends
+  // neither that window nor the wait: the wait returns once the window closes.
+  void waitEndingInsideAModalWindowLeavesItOpen() {
+    seen.waitOnEnter = true;
+    bool dialogOpenPastTheWait = false;
+    bool modalReturnedOnClosing = false;
+    QTimer::singleShot(0, [] { QTest::keyClick(Control(kBox), Qt::Key_Return); });
+    QTimer::singleShot(50, [&] {
+      QTimer::singleShot(500, [&dialogOpenPastTheWait] {
+        dialogOpenPastTheWait = IsWindowLoaded(kDialog);
+        if (dialogOpenPastTheWait) DestroyControl(kDialogSelf);
+      });
+      LoadWindowModal(kDialogForm);
+      modalReturnedOnClosing = !IsWindowLoaded(kDialog);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(seen.waitReturned, 5000);
+    QTRY_VERIFY(dialogOpenPastTheWait);
+    QVERIFY(modalReturnedOnClosing);
+    QVERIFY(seen.loadedAfterWait);
+  }
+
   void messageLoopEndsAfterAWaitingHandlerReturns() {
     seen.waitOnEnter = true;
     QTimer::singleShot(0, [] { QTest::keyClick(Control(kBox), Qt::Key_Return); });
@@ -65,5 +87,5 @@ class EventLoopTest : public TestFormCase {
   }
 };
 
-QTEST_MAIN(EventLoopTest)
+TAVRIN_TEST_MAIN(EventLoopTest)
 #include "tst_event_loop.moc"

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "support/test_main.h"
 #include "test_form.h"
 
 #include <QAbstractItemView>
@@ -178,5 +179,5 @@ class EventsTest : public TestFormCase {
   }
 };
 
-QTEST_MAIN(EventsTest)
+TAVRIN_TEST_MAIN(EventsTest)
 #include "tst_events.moc"

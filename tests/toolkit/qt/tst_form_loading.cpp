@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "support/test_main.h"
 #include "test_form.h"
 
 #include <QApplication>
@@ -87,5 +88,5 @@ class FormLoadingTest : public TestFormCase {
   }
 };
 
-QTEST_MAIN(FormLoadingTest)
+TAVRIN_TEST_MAIN(FormLoadingTest)
 #include "tst_form_loading.moc"

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "support/test_main.h"
 #include "test_form.h"
 
 #include <QComboBox>
@@ -71,5 +72,5 @@ class PropertiesTest : public TestFormCase {
   }
 };
 
-QTEST_MAIN(PropertiesTest)
+TAVRIN_TEST_MAIN(PropertiesTest)
 #include "tst_properties.moc"

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "support/test_main.h"
 #include "test_form.h"
 
 #include <functional>
@@ -72,5 +73,5 @@ class RuntimeErrorTest : public TestFormCase {
   }
 };
 
-QTEST_MAIN(RuntimeErrorTest)
+TAVRIN_TEST_MAIN(RuntimeErrorTest)
 #include "tst_runtime_error.moc"

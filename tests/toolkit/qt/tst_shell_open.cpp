@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "support/shell_recorder.h"
+#include "support/test_main.h"
 #include "toolkit/seams.h"
 #include "toolkit/toolkit.h"
 
@@ -64,5 +65,5 @@ class ShellOpenTest : public QObject {
   QStringList desktopOpened_;
 };
 
-QTEST_MAIN(ShellOpenTest)
+TAVRIN_TEST_MAIN(ShellOpenTest)
 #include "tst_shell_open.moc"
