@@ -34,5 +34,6 @@ cmake -S . -B "$build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$qtToolchain" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$mingwToolchain" \
   -DCMAKE_BUILD_TYPE=Release \
+  -DTAVRIN_SKIP_IS_FAILURE="${TAVRIN_SKIP_IS_FAILURE:-OFF}" \
   "$@"
 echo "$wanted" >"$stamp"
