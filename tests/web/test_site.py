@@ -147,6 +147,38 @@ class Desktop(Page):
         b.wait_for(b.mark_shown, "mark")
         self.assertEqual(b.js("return document.querySelector('[data-name=\"编辑框_数和\"]').value"), "7")
 
+    def compose(self, growing, committed):
+        """An input method's composition, as it grows and as it is committed."""
+        for text in growing:
+            self.browser.driver.execute_cdp_cmd("Input.imeSetComposition", {
+                "text": text, "selectionStart": len(text), "selectionEnd": len(text)})
+        self.browser.driver.execute_cdp_cmd("Input.insertText", {"text": committed})
+
+    def test_composed_text_keeps_to_the_box_rules(self):
+        b = self.browser
+        box_text = lambda: b.js("return document.activeElement.value")
+        # (case, keys before, the composition as it grows, what it commits, keys after, text
+        # left): each composition leaves what typing the committed text leaves.
+        cases = [
+            ("full-width digits", "", ["１", "１２"], "１２", "", ""),
+            ("pinyin to a character", "", ["s", "sh", "shi"], "十", "", ""),
+            ("full-width digit after a typed one", "1", ["３"], "３", "", "1"),
+            ("digits an input method passes on", "", ["3"], "3", "", "3"),
+            ("letters and digits, more than fit", "5", ["x1", "x1y"], "x1y", "", "51"),
+            ("caret stays where the composition was", "7" + Keys.HOME, ["２"], "２", "1", "17"),
+        ]
+        for case, before, growing, committed, after, left in cases:
+            with self.subTest(case):
+                b.js("document.activeElement.value = ''")
+                self.type_keys(before)
+                self.compose(growing, committed)
+                self.type_keys(after)
+                composed = box_text()
+                b.js("document.activeElement.value = ''")
+                self.type_keys(before + committed + after)
+                self.assertEqual((composed, box_text()), (left, left))
+        self.assertEqual(b.focused_name(), "编辑框_数和")
+
     def test_tab_follows_the_screen(self):
         b = self.browser
         self.assertEqual(b.focused_name(), "编辑框_数和")
