@@ -349,6 +349,53 @@ class Phone(Page):
         self.assertLessEqual(bottom, 390.5)
 
 
+class StrictPolicy(unittest.TestCase):
+    """The policy README.md gives a host to send: no script or style in the page itself, the
+    program's code compiled only as WebAssembly."""
+    policy = ("default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; "
+              "img-src 'self' data:; font-src 'self'")
+    # Before the page's own script runs: every violation the page hears of.
+    violations = """window.tavrinViolations = [];
+        document.addEventListener("securitypolicyviolation", (e) => tavrinViolations.push(
+            `${e.violatedDirective} ${e.blockedURI} ${e.sourceFile}:${e.lineNumber} ${e.sample}`));"""
+
+    def test_plays_under_a_strict_content_security_policy(self):
+        strict = SiteServer(SITE, headers={"Content-Security-Policy": self.policy})
+        self.addCleanup(strict.close)
+        b = Browser(strict)
+        self.addCleanup(b.close)
+        b.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                 {"source": self.violations})
+        b.open()
+        with self.subTest("the window as designed"):
+            self.assertEqual(b.js(f"const r = document.querySelector('{MAIN_SELECTOR} .tv-client')"
+                                  ".getBoundingClientRect(); return [r.width, r.height]"), [604, 488])
+            self.assertEqual(b.js("const r = arguments[0].getBoundingClientRect();"
+                                  "return [r.left, r.top, r.width, r.height]",
+                                  b.control("按钮_判断")), [368, 173, 80, 64])
+            self.assertEqual([b.pixel(4, 484), b.pixel(20, 170)], [GREEN, FACE])
+            self.assertEqual(b.js("return getComputedStyle(document.body).marginTop"), "0px")
+        with self.subTest("a wrong and a right answer"):
+            for typed, counters in [(str(b.answer() + 1), ("0", "1")), (str(b.answer()), ("1", "1"))]:
+                ActionChains(b.driver).send_keys(typed, Keys.ENTER).perform()
+                b.wait_for(b.mark_shown, "mark")
+                b.wait_for(lambda: not b.mark_shown(), "mark cleared", timeout=3)
+                self.assertEqual((b.text("标签_出题数量"), b.text("标签_错题数")), counters)
+        with self.subTest("About"):
+            ActionChains(b.driver).move_to_element(b.control("按钮1")).click().perform()
+            b.wait_for(lambda: b.js(f"return !!document.querySelector('{ABOUT_SELECTOR}')"), "About")
+            self.assertEqual(b.js(f"return getComputedStyle(document.querySelector("
+                                  f"'{ABOUT_SELECTOR} .tv-title')).position"), "absolute")
+            ActionChains(b.driver).send_keys(Keys.ESCAPE).perform()
+            b.wait_for(lambda: b.js(f"return !document.querySelector('{ABOUT_SELECTOR}')"),
+                       "About closed")
+        with self.subTest("offline use"):
+            b.wait_for(lambda: b.js("return !!navigator.serviceWorker.controller"),
+                       "a service worker in control", timeout=15)
+        self.assertEqual(b.js("return tavrinViolations"), [])
+        self.assertEqual([m for m in b.console() if "Content Security Policy" in m], [])
+
+
 class Offline(Page):
     def test_reload_with_the_network_off(self):
         b = self.browser
