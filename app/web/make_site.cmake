@@ -11,7 +11,7 @@ file(COPY ${PROGRAM}/tavrin.wasm DESTINATION ${SITE})
 # while the script streams in rather than one by one as the program starts.
 file(READ ${PROGRAM}/tavrin.js script)
 file(WRITE ${SITE}/tavrin.js "//# allFunctionsCalledOnLoad\n${script}")
-file(COPY ${web}/manifest.webmanifest DESTINATION ${SITE})
+file(COPY ${web}/manifest.webmanifest ${web}/tavrin.css ${web}/start.js DESTINATION ${SITE})
 file(COPY ${SOURCE}/assets/font/TavrinUI-Regular.woff2 ${SOURCE}/assets/font/TavrinUI-Bold.woff2
      DESTINATION ${SITE}/fonts)
 file(COPY ${SOURCE}/assets/icons/web/icon-192.png ${SOURCE}/assets/icons/web/icon-512.png
@@ -28,8 +28,11 @@ file(COPY ${SOURCE}/LICENSES/GPL-3.0-or-later.txt ${SOURCE}/LICENSES/OFL-1.1.txt
 # What the service worker keeps on installing: everything a first visit fetches.
 set(program_files ./ tavrin.js tavrin.wasm manifest.webmanifest fonts/TavrinUI-Regular.woff2
     fonts/TavrinUI-Bold.woff2 icons/icon-192.png icons/icon-512.png)
+# The page's style sheet and start-up script: files of their own, which a Content-Security-Policy
+# without 'unsafe-inline' lets the page use.
+list(APPEND program_files tavrin.css start.js)
 set(hashes)
-foreach(file index.html tavrin.js tavrin.wasm manifest.webmanifest)
+foreach(file index.html tavrin.js tavrin.wasm manifest.webmanifest tavrin.css start.js)
   file(SHA256 ${SITE}/${file} hash)
   string(APPEND hashes ${hash})
 endforeach()

@@ -19,19 +19,28 @@ MAKER_HOST = "tavrin.example.org"
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extra_headers = {}
+
     def log_message(self, *args):
         pass
+
+    def end_headers(self):
+        for name, value in self.extra_headers.items():
+            self.send_header(name, value)
+        super().end_headers()
 
 
 class SiteServer:
     """Serves the site folder on a free port of 127.0.0.1 from a thread; `types` maps file
-    endings to the media types sent instead of the usual ones."""
+    endings to the media types sent instead of the usual ones, `headers` are sent with every
+    response."""
 
-    def __init__(self, folder, types=None):
+    def __init__(self, folder, types=None, headers=None):
         handler_class = QuietHandler
-        if types:
-            handler_class = type("TypedHandler", (QuietHandler,),
-                                 {"extensions_map": {**QuietHandler.extensions_map, **types}})
+        if types or headers:
+            handler_class = type("SiteHandler", (QuietHandler,), {
+                "extensions_map": {**QuietHandler.extensions_map, **(types or {})},
+                "extra_headers": headers or {}})
         handler = functools.partial(handler_class, directory=folder)
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.port = self.httpd.server_address[1]

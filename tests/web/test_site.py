@@ -147,6 +147,38 @@ class Desktop(Page):
         b.wait_for(b.mark_shown, "mark")
         self.assertEqual(b.js("return document.querySelector('[data-name=\"编辑框_数和\"]').value"), "7")
 
+    def compose(self, growing, committed):
+        """An input method's composition, as it grows and as it is committed."""
+        for text in growing:
+            self.browser.driver.execute_cdp_cmd("Input.imeSetComposition", {
+                "text": text, "selectionStart": len(text), "selectionEnd": len(text)})
+        self.browser.driver.execute_cdp_cmd("Input.insertText", {"text": committed})
+
+    def test_composed_text_keeps_to_the_box_rules(self):
+        b = self.browser
+        box_text = lambda: b.js("return document.activeElement.value")
+        # (case, keys before, the composition as it grows, what it commits, keys after, text
+        # left): each composition leaves what typing the committed text leaves.
+        cases = [
+            ("full-width digits", "", ["１", "１２"], "１２", "", ""),
+            ("pinyin to a character", "", ["s", "sh", "shi"], "十", "", ""),
+            ("full-width digit after a typed one", "1", ["３"], "３", "", "1"),
+            ("digits an input method passes on", "", ["3"], "3", "", "3"),
+            ("letters and digits, more than fit", "5", ["x1", "x1y"], "x1y", "", "51"),
+            ("caret stays where the composition was", "7" + Keys.HOME, ["２"], "２", "1", "17"),
+        ]
+        for case, before, growing, committed, after, left in cases:
+            with self.subTest(case):
+                b.js("document.activeElement.value = ''")
+                self.type_keys(before)
+                self.compose(growing, committed)
+                self.type_keys(after)
+                composed = box_text()
+                b.js("document.activeElement.value = ''")
+                self.type_keys(before + committed + after)
+                self.assertEqual((composed, box_text()), (left, left))
+        self.assertEqual(b.focused_name(), "编辑框_数和")
+
     def test_tab_follows_the_screen(self):
         b = self.browser
         self.assertEqual(b.focused_name(), "编辑框_数和")
@@ -315,6 +347,53 @@ class Phone(Page):
         self.assertAlmostEqual(left, 844 - right, delta=1)
         self.assertGreaterEqual(top, -0.5)
         self.assertLessEqual(bottom, 390.5)
+
+
+class StrictPolicy(unittest.TestCase):
+    """The policy README.md gives a host to send: no script or style in the page itself, the
+    program's code compiled only as WebAssembly."""
+    policy = ("default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; "
+              "img-src 'self' data:; font-src 'self'")
+    # Before the page's own script runs: every violation the page hears of.
+    violations = """window.tavrinViolations = [];
+        document.addEventListener("securitypolicyviolation", (e) => tavrinViolations.push(
+            `${e.violatedDirective} ${e.blockedURI} ${e.sourceFile}:${e.lineNumber} ${e.sample}`));"""
+
+    def test_plays_under_a_strict_content_security_policy(self):
+        strict = SiteServer(SITE, headers={"Content-Security-Policy": self.policy})
+        self.addCleanup(strict.close)
+        b = Browser(strict)
+        self.addCleanup(b.close)
+        b.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                 {"source": self.violations})
+        b.open()
+        with self.subTest("the window as designed"):
+            self.assertEqual(b.js(f"const r = document.querySelector('{MAIN_SELECTOR} .tv-client')"
+                                  ".getBoundingClientRect(); return [r.width, r.height]"), [604, 488])
+            self.assertEqual(b.js("const r = arguments[0].getBoundingClientRect();"
+                                  "return [r.left, r.top, r.width, r.height]",
+                                  b.control("按钮_判断")), [368, 173, 80, 64])
+            self.assertEqual([b.pixel(4, 484), b.pixel(20, 170)], [GREEN, FACE])
+            self.assertEqual(b.js("return getComputedStyle(document.body).marginTop"), "0px")
+        with self.subTest("a wrong and a right answer"):
+            for typed, counters in [(str(b.answer() + 1), ("0", "1")), (str(b.answer()), ("1", "1"))]:
+                ActionChains(b.driver).send_keys(typed, Keys.ENTER).perform()
+                b.wait_for(b.mark_shown, "mark")
+                b.wait_for(lambda: not b.mark_shown(), "mark cleared", timeout=3)
+                self.assertEqual((b.text("标签_出题数量"), b.text("标签_错题数")), counters)
+        with self.subTest("About"):
+            ActionChains(b.driver).move_to_element(b.control("按钮1")).click().perform()
+            b.wait_for(lambda: b.js(f"return !!document.querySelector('{ABOUT_SELECTOR}')"), "About")
+            self.assertEqual(b.js(f"return getComputedStyle(document.querySelector("
+                                  f"'{ABOUT_SELECTOR} .tv-title')).position"), "absolute")
+            ActionChains(b.driver).send_keys(Keys.ESCAPE).perform()
+            b.wait_for(lambda: b.js(f"return !document.querySelector('{ABOUT_SELECTOR}')"),
+                       "About closed")
+        with self.subTest("offline use"):
+            b.wait_for(lambda: b.js("return !!navigator.serviceWorker.controller"),
+                       "a service worker in control", timeout=15)
+        self.assertEqual(b.js("return tavrinViolations"), [])
+        self.assertEqual([m for m in b.console() if "Content Security Policy" in m], [])
 
 
 class Offline(Page):

@@ -135,7 +135,7 @@ std::string Inside(const Form& form, const PlaceRow& place, const std::string& c
       return "<div class=\"tv-frame\"></div><span class=\"tv-legend\">" + Escaped(caption) +
              "</span>";
     case ControlKind::kPictureBox:
-      return "<img alt=\"\" draggable=\"false\" style=\"display:none\">";
+      return "<img alt=\"\" draggable=\"false\">";
     case ControlKind::kIntegerEdit:
       break;
   }
@@ -163,10 +163,21 @@ std::string DesignedCaption(const LookRow* look) {
   return look != nullptr ? std::string(look->text) : std::string();
 }
 
+// z 1 is topmost among siblings; a copy shares its original's z and lies
+// under it by coming before it in the page.
+std::string DesignedStyle(const Form& form, const PlaceRow& place, bool visible) {
+  std::string style = "z-index:" + std::to_string(1000 - place.z) + ";left:" + Px(place.left) +
+                      ";top:" + Px(place.top) + ";width:" + Px(place.width) +
+                      ";height:" + Px(place.height) + ";";
+  if (!visible) style += "display:none;";
+  if (const LookRow* look = FindLook(form, place.id)) style += LookStyle(*look, place.kind);
+  return style;
+}
+
 }  // namespace
 
 ControlMarkup MarkupOf(const Form& form, const PlaceRow& place, std::int32_t windowId,
-                       std::int32_t id, MarkupStart start) {
+                       std::int32_t id, int designedTabIndex) {
   const LookRow* look = FindLook(form, place.id);
   const std::string caption = DesignedCaption(look);
   std::string name(place.name);
@@ -174,24 +185,18 @@ ControlMarkup MarkupOf(const Form& form, const PlaceRow& place, std::int32_t win
   std::string classes = ClassFor(place.kind);
   if (look != nullptr && look->clientEdge) classes += " tv-edge";
   if (look != nullptr && look->wordWrap) classes += " tv-wrap";
-  // z 1 is topmost among siblings; a copy shares its original's z and lies
-  // under it by coming before it in the page.
-  std::string style = "z-index:" + std::to_string(1000 - place.z) + ";left:" + Px(place.left) +
-                      ";top:" + Px(place.top) + ";width:" + Px(place.width) +
-                      ";height:" + Px(place.height) + ";";
-  if (!start.visible) style += "display:none;";
-  if (look != nullptr) style += LookStyle(*look, place.kind);
   // Only the kinds that take the focus at all are kept out of the Tab order; a
   // tab index on any other element would let a click focus it.
   const bool focusable = place.kind == ControlKind::kButton ||
                          place.kind == ControlKind::kIntegerEdit ||
                          place.kind == ControlKind::kCombo;
-  const int tabIndex = start.tabIndex != 0 ? start.tabIndex : focusable && !place.tabStop ? -1 : 0;
+  int tabIndex = designedTabIndex;
+  if (tabIndex == 0 && focusable && !place.tabStop) tabIndex = -1;
   const std::string tag = TagFor(place.kind);
   ControlMarkup markup;
   markup.open = "<" + tag + " class=\"" + classes + "\" data-w=\"" + std::to_string(windowId) +
-                "\" data-c=\"" + std::to_string(id) + "\" data-name=\"" + Escaped(name) +
-                "\" style=\"" + Escaped(style) + "\"" + KindAttributes(place, caption) +
+                "\" data-c=\"" + std::to_string(id) + "\" data-name=\"" + Escaped(name) + "\"" +
+                KindAttributes(place, caption) +
                 (tabIndex != 0 ? " tabindex=\"" + std::to_string(tabIndex) + "\"" : "") + ">";
   if (place.kind != ControlKind::kIntegerEdit) {
     markup.open += Inside(form, place, caption);
@@ -212,17 +217,23 @@ WebControl ControlOf(const Form& form, const PlaceRow& place, std::int32_t id, v
   control.height = place.height;
   control.visible = visible;
   control.caption = DesignedCaption(FindLook(form, place.id));
+  // Set through the object model rather than written into the markup: a page
+  // whose Content-Security-Policy refuses inline styles refuses style
+  // attributes, never this.
+  control.element["style"].set("cssText", DesignedStyle(form, place, visible));
   if (const PictureRow* picture = FindPicture(form, place.id)) {
     CheckPictureBytes(picture->picture());
     control.picture = std::string(picture->picture());
     ShowPicture(control);
+  } else if (place.kind == ControlKind::kPictureBox) {
+    SetStyle(control.element["firstChild"], "display", "none");
   }
   return control;
 }
 
 WebControl CreateCopy(const Form& form, const PlaceRow& place, std::int32_t windowId,
                       std::int32_t id, const val& original) {
-  const ControlMarkup markup = MarkupOf(form, place, windowId, id, {});
+  const ControlMarkup markup = MarkupOf(form, place, windowId, id, 0);
   original.call<void>("insertAdjacentHTML", std::string("beforebegin"), markup.open + markup.close);
   return ControlOf(form, place, id, original["previousElementSibling"], false);
 }

@@ -12,24 +12,19 @@
 
 // The element of each kind of control, made from the form's rows.
 
-// How a control's element starts: shown or hidden, and its place in the Tab
-// order when it has a designed one.
-struct MarkupStart {
-  bool visible = false;
-  int tabIndex = 0;
-};
-
-// A control's element as markup, with its designed place and look; `windowId`
-// and `id` name it for the page's event listeners. A group box's children go
-// between `open` and `close`.
+// A control's element as markup, without its designed place and look, which
+// ControlOf sets; `windowId` and `id` name it for the page's event listeners,
+// `designedTabIndex` is its place in the Tab order when it has one (0: none).
+// A group box's children go between `open` and `close`.
 struct ControlMarkup {
   std::string open;
   std::string close;
 };
 ControlMarkup MarkupOf(const Form& form, const PlaceRow& place, std::int32_t windowId,
-                       std::int32_t id, MarkupStart start);
+                       std::int32_t id, int designedTabIndex);
 
-// The control made from its markup's element, showing its designed picture.
+// The control made from its markup's element: its designed place and look,
+// shown or hidden, showing its designed picture.
 WebControl ControlOf(const Form& form, const PlaceRow& place, std::int32_t id,
                      emscripten::val element, bool visible);
 

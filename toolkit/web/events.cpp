@@ -39,6 +39,11 @@ enum PageEvent : int {
 // the page no permission yet to open a tab, so touch presses are queued as the
 // finger lifts. A press on anything that takes no focus keeps the focus where it
 // is, as on the desktop. Typed text that the answer box refuses never reaches it.
+// What an input method composes cannot be refused as it goes, so once the
+// composition ends the box gets the text around it back with the composed
+// characters it takes, as many as fit, and the caret after them: what typing
+// them would have left. An engine that reports the committed text's input only
+// after the composition's end gets the same text set again then.
 // clang-format off
 EM_JS(void, InstallPageListeners, (const char* typedChars), {
   var accepted = UTF8ToString(typedChars);
@@ -90,11 +95,41 @@ EM_JS(void, InstallPageListeners, (const char* typedChars), {
   document.addEventListener("focusout", function(e) {
     if (e.target.tagName === "INPUT") send(e, 4);
   });
+  function refused(ch) { return ch >= " " && ch.charCodeAt(0) !== 127 && accepted.indexOf(ch) < 0; }
   document.addEventListener("beforeinput", function(e) {
     if (e.target.tagName !== "INPUT" || e.inputType !== "insertText" || e.data === null) return;
     for (var ch of e.data) {
-      if (ch >= " " && ch.charCodeAt(0) !== 127 && accepted.indexOf(ch) < 0) { e.preventDefault(); return; }
+      if (refused(ch)) { e.preventDefault(); return; }
     }
+  });
+  var composing = null;
+  function keepTakenComposed(box) {
+    var taken = "";
+    for (var ch of composing.data) if (!refused(ch)) taken += ch;
+    var room = box.maxLength - composing.before.length - composing.after.length;
+    if (box.maxLength >= 0) taken = taken.slice(0, Math.max(room, 0));
+    var text = composing.before + taken + composing.after;
+    if (box.value === text) return;
+    box.value = text;
+    var caret = composing.before.length + taken.length;
+    box.setSelectionRange(caret, caret);
+  }
+  document.addEventListener("compositionstart", function(e) {
+    var box = e.target;
+    if (box.tagName !== "INPUT") { composing = null; return; }
+    composing = { before: box.value.slice(0, box.selectionStart),
+                  after: box.value.slice(box.selectionEnd), data: null };
+  });
+  document.addEventListener("compositionend", function(e) {
+    if (e.target.tagName !== "INPUT" || !composing) return;
+    composing.data = e.data || "";
+    keepTakenComposed(e.target);
+  });
+  document.addEventListener("input", function(e) {
+    if (e.target.tagName !== "INPUT" || !composing || composing.data === null || e.isComposing ||
+        !/Composition/.test(e.inputType)) return;
+    keepTakenComposed(e.target);
+    composing = null;
   });
   document.addEventListener("error", function(e) {
     var fallback = e.target.dataset ? e.target.dataset.fallback : null;

@@ -97,13 +97,29 @@ void FitWindows() {
   ShowPicturesAgain();
 }
 
+// A page whose Content-Security-Policy keeps to style-src 'self' refuses every
+// style element, never a style sheet built through the object model. A browser
+// without constructed sheets gets a style element, which such a page refuses.
+void AdoptStyleSheet(const char* rules) {
+  val document = Document();
+  const val sheetClass = val::global("CSSStyleSheet");
+  if (!val("adoptedStyleSheets").in(document) || !val("replaceSync").in(sheetClass["prototype"])) {
+    val style = CreateElement("style");
+    style.set("textContent", std::string(rules));
+    document["head"].call<void>("appendChild", style);
+    return;
+  }
+  val sheet = sheetClass.new_();
+  sheet.call<void>("replaceSync", std::string(rules));
+  // A new array: older browsers hand out a frozen one. The page's own sheets stay.
+  document.set("adoptedStyleSheets", document["adoptedStyleSheets"].call<val>("concat", sheet));
+}
+
 }  // namespace
 
 val Stage() {
   static val stage = [] {
-    val style = CreateElement("style");
-    style.set("textContent", std::string(kStyleSheet));
-    Document()["head"].call<void>("appendChild", style);
+    AdoptStyleSheet(kStyleSheet);
     val element = CreateElement("div");
     element.set("className", std::string("tv-stage"));
     Document()["body"].call<void>("appendChild", element);

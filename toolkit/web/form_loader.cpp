@@ -100,9 +100,8 @@ void AddMarkup(const Form& form, std::int32_t windowId, std::int32_t parent,
   for (const PlaceRow& place : form.places) {
     if (place.parent != parent) continue;
     const auto tabIndex = tabIndexes.find(&place);
-    const ControlMarkup control =
-        MarkupOf(form, place, windowId, place.id,
-                 {place.visible, tabIndex == tabIndexes.end() ? 0 : tabIndex->second});
+    const ControlMarkup control = MarkupOf(form, place, windowId, place.id,
+                                           tabIndex == tabIndexes.end() ? 0 : tabIndex->second);
     markup.text += control.open;
     markup.pageOrder.push_back(&place);
     AddMarkup(form, windowId, place.id, tabIndexes, markup);
