@@ -6,12 +6,29 @@ set(web ${SOURCE}/app/web/site)
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE}/fonts ${SITE}/icons ${SITE}/pictures)
 
-file(COPY ${PROGRAM}/tavrin.wasm DESTINATION ${SITE})
+# The page's scripts and the program's code carry the start of their SHA-256 in their names:
+# a page names exactly the script and the code that were built with it, and no cache on the
+# way can hand it another build's under that name.
+function(write_named stem extension content result)
+  string(SHA256 hash "${content}")
+  string(SUBSTRING ${hash} 0 12 hash)
+  set(name ${stem}.${hash}.${extension})
+  file(WRITE ${SITE}/${name} "${content}")
+  set(${result} ${name} PARENT_SCOPE)
+endfunction()
+
+file(SHA256 ${PROGRAM}/tavrin.wasm hash)
+string(SUBSTRING ${hash} 0 12 hash)
+set(WASM_FILE tavrin.${hash}.wasm)
+file(COPY_FILE ${PROGRAM}/tavrin.wasm ${SITE}/${WASM_FILE})
 # Every function of the script runs on the first visit: this hint has Chromium compile them
 # while the script streams in rather than one by one as the program starts.
 file(READ ${PROGRAM}/tavrin.js script)
-file(WRITE ${SITE}/tavrin.js "//# allFunctionsCalledOnLoad\n${script}")
-file(COPY ${web}/offline.js ${web}/manifest.webmanifest DESTINATION ${SITE})
+write_named(tavrin js "//# allFunctionsCalledOnLoad\n${script}" SCRIPT_FILE)
+file(READ ${web}/offline.js text)
+write_named(offline js "${text}" OFFLINE_FILE)
+
+file(COPY ${web}/manifest.webmanifest DESTINATION ${SITE})
 file(COPY ${SOURCE}/assets/font/TavrinUI-Regular.woff2 ${SOURCE}/assets/font/TavrinUI-Bold.woff2
      DESTINATION ${SITE}/fonts)
 file(COPY ${SOURCE}/assets/icons/web/icon-192.png ${SOURCE}/assets/icons/web/icon-512.png
@@ -45,7 +62,7 @@ string(SUBSTRING ${SITE_VERSION} 0 16 SITE_VERSION)
 # up; the rest of a first visit's files, the manifest, the icons and the licences are kept
 # when they arrive whole and cost only themselves when they do not. Pictures are kept as the
 # page uses them.
-set(needed index.html tavrin.js tavrin.wasm offline.js)
+set(needed index.html ${SCRIPT_FILE} ${WASM_FILE} ${OFFLINE_FILE})
 file(GLOB_RECURSE wanted RELATIVE ${SITE} ${SITE}/fonts/* ${SITE}/icons/* ${SITE}/LICENSES/*)
 list(SORT wanted)
 list(PREPEND wanted manifest.webmanifest)
