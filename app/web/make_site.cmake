@@ -25,6 +25,9 @@ file(COPY_FILE ${PROGRAM}/tavrin.wasm ${SITE}/${WASM_FILE})
 # while the script streams in rather than one by one as the program starts.
 file(READ ${PROGRAM}/tavrin.js script)
 write_named(tavrin js "//# allFunctionsCalledOnLoad\n${script}" SCRIPT_FILE)
+file(READ ${web}/loading.js.in text)
+string(CONFIGURE "${text}" text @ONLY)
+write_named(loading js "${text}" LOADING_FILE)
 file(READ ${web}/offline.js text)
 write_named(offline js "${text}" OFFLINE_FILE)
 
@@ -58,11 +61,11 @@ list(JOIN entries ",\n  " SITE_FILES)
 file(READ ${web}/service-worker.js.in worker)
 string(SHA256 SITE_VERSION "${SITE_FILES}${worker}")
 string(SUBSTRING ${SITE_VERSION} 0 16 SITE_VERSION)
-# Kept on installing: without the page, the scripts and the code a new version is not taken
+# Kept on installing: without the page, its scripts and the code a new version is not taken
 # up; the rest of a first visit's files, the manifest, the icons and the licences are kept
 # when they arrive whole and cost only themselves when they do not. Pictures are kept as the
 # page uses them.
-set(needed index.html ${SCRIPT_FILE} ${WASM_FILE} ${OFFLINE_FILE})
+set(needed index.html ${SCRIPT_FILE} ${WASM_FILE} ${LOADING_FILE} ${OFFLINE_FILE})
 file(GLOB_RECURSE wanted RELATIVE ${SITE} ${SITE}/fonts/* ${SITE}/icons/* ${SITE}/LICENSES/*)
 list(SORT wanted)
 list(PREPEND wanted manifest.webmanifest)
