@@ -62,7 +62,7 @@ new MutationObserver((changes, observer) => {
 
 SETTLE_SECONDS = 1.5
 
-COMPRESSED = (".html", ".js", ".wasm", ".webmanifest", ".json", ".css", ".svg")
+COMPRESSED = (".html", ".js", ".wasm", ".webmanifest", ".json", ".css", ".svg", ".txt")
 
 
 def write_floor(folder):
