@@ -6,12 +6,35 @@ set(web ${SOURCE}/app/web/site)
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE}/fonts ${SITE}/icons ${SITE}/pictures)
 
-file(COPY ${PROGRAM}/tavrin.wasm DESTINATION ${SITE})
+# The page's scripts and the program's code carry the start of their SHA-256 in their names:
+# a page names exactly the script and the code that were built with it, and no cache on the
+# way can hand it another build's under that name.
+function(write_named stem extension content result)
+  string(SHA256 hash "${content}")
+  string(SUBSTRING ${hash} 0 12 hash)
+  set(name ${stem}.${hash}.${extension})
+  file(WRITE ${SITE}/${name} "${content}")
+  set(${result} ${name} PARENT_SCOPE)
+endfunction()
+
+file(SHA256 ${PROGRAM}/tavrin.wasm hash)
+string(SUBSTRING ${hash} 0 12 hash)
+set(WASM_FILE tavrin.${hash}.wasm)
+file(COPY_FILE ${PROGRAM}/tavrin.wasm ${SITE}/${WASM_FILE})
 # Every function of the script runs on the first visit: this hint has Chromium compile them
 # while the script streams in rather than one by one as the program starts.
 file(READ ${PROGRAM}/tavrin.js script)
-file(WRITE ${SITE}/tavrin.js "//# allFunctionsCalledOnLoad\n${script}")
-file(COPY ${web}/manifest.webmanifest ${web}/tavrin.css ${web}/start.js DESTINATION ${SITE})
+write_named(tavrin js "//# allFunctionsCalledOnLoad\n${script}" SCRIPT_FILE)
+file(READ ${web}/loading.js.in text)
+string(CONFIGURE "${text}" text @ONLY)
+write_named(loading js "${text}" LOADING_FILE)
+file(READ ${web}/start.js.in text)
+string(CONFIGURE "${text}" text @ONLY)
+write_named(start js "${text}" START_FILE)
+file(READ ${web}/offline.js text)
+write_named(offline js "${text}" OFFLINE_FILE)
+
+file(COPY ${web}/manifest.webmanifest ${web}/tavrin.css DESTINATION ${SITE})
 file(COPY ${SOURCE}/assets/font/TavrinUI-Regular.woff2 ${SOURCE}/assets/font/TavrinUI-Bold.woff2
      DESTINATION ${SITE}/fonts)
 file(COPY ${SOURCE}/assets/icons/web/icon-192.png ${SOURCE}/assets/icons/web/icon-512.png
@@ -25,22 +48,36 @@ configure_file(${web}/index.html.in ${SITE}/index.html @ONLY)
 file(COPY ${SOURCE}/LICENSES/GPL-3.0-or-later.txt ${SOURCE}/LICENSES/OFL-1.1.txt
      DESTINATION ${SITE}/LICENSES)
 
-# What the service worker keeps on installing: everything a first visit fetches.
-set(program_files ./ tavrin.js tavrin.wasm manifest.webmanifest fonts/TavrinUI-Regular.woff2
-    fonts/TavrinUI-Bold.woff2 icons/icon-192.png icons/icon-512.png)
-# The page's style sheet and start-up script: files of their own, which a Content-Security-Policy
-# without 'unsafe-inline' lets the page use.
-list(APPEND program_files tavrin.css start.js)
-set(hashes)
-foreach(file index.html tavrin.js tavrin.wasm manifest.webmanifest tavrin.css start.js)
+# The service worker's list of this deployment: every file with the start of its SHA-256, which
+# the worker checks each response against before keeping it. The version, and with it the
+# worker's cache, is a hash over that list and the worker's own code, so that a change to any
+# file of the site or to the worker is a new version.
+file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
+list(SORT files)
+set(entries)
+foreach(file IN LISTS files)
   file(SHA256 ${SITE}/${file} hash)
-  string(APPEND hashes ${hash})
+  string(SUBSTRING ${hash} 0 16 hash)
+  list(APPEND entries "[\"${file}\", \"${hash}\"]")
 endforeach()
-string(SHA256 SITE_VERSION "${hashes}")
+list(JOIN entries ",\n  " SITE_FILES)
+file(READ ${web}/service-worker.js.in worker)
+string(SHA256 SITE_VERSION "${SITE_FILES}${worker}")
 string(SUBSTRING ${SITE_VERSION} 0 16 SITE_VERSION)
-list(TRANSFORM program_files PREPEND "\"")
-list(TRANSFORM program_files APPEND "\"")
-list(JOIN program_files ", " PROGRAM_FILES)
+# Kept on installing: without the page, its scripts and the code a new version is not taken
+# up; the rest of a first visit's files, the manifest, the icons and the licences are kept
+# when they arrive whole and cost only themselves when they do not. Pictures are kept as the
+# page uses them.
+set(needed index.html tavrin.css ${START_FILE} ${SCRIPT_FILE} ${WASM_FILE} ${LOADING_FILE} ${OFFLINE_FILE})
+file(GLOB_RECURSE wanted RELATIVE ${SITE} ${SITE}/fonts/* ${SITE}/icons/* ${SITE}/LICENSES/*)
+list(SORT wanted)
+list(PREPEND wanted manifest.webmanifest)
+foreach(list needed wanted)
+  list(TRANSFORM ${list} PREPEND "\"")
+  list(TRANSFORM ${list} APPEND "\"")
+endforeach()
+list(JOIN needed ", " NEEDED_FILES)
+list(JOIN wanted ", " WANTED_FILES)
 configure_file(${web}/service-worker.js.in ${SITE}/service-worker.js @ONLY)
 
 file(REMOVE ${ZIP})

@@ -5,7 +5,22 @@
 
 #include "assets/pictures.h"
 
-#include <emscripten/val.h>
+#include <emscripten.h>
+
+namespace {
+
+// EM_JS names its functions with a '$'; its JavaScript is no C++ to format.
+#pragma clang diagnostic ignored "-Wdollar-in-identifier-extension"
+
+// A render that cannot be fetched (the network off before it was ever kept) is
+// no fault: its picture box shows the picture's own pixels instead.
+// clang-format off
+EM_JS(void, FetchQuietly, (const char* file), {
+  fetch(UTF8ToString(file)).catch(function() {});
+});
+// clang-format on
+
+}  // namespace
 
 std::string SharperPictureFile(std::string_view picture, int scale) {
   const std::string name = SharperPictureFileName(picture, scale);
@@ -14,7 +29,6 @@ std::string SharperPictureFile(std::string_view picture, int scale) {
 
 void FetchSharperPictures(int scale) {
   if (scale < 2 || scale > 3) return;
-  const emscripten::val window = emscripten::val::global("window");
   for (const std::string_view picture : RenderedPictures())
-    window.call<emscripten::val>("fetch", SharperPictureFile(picture, scale));
+    FetchQuietly(SharperPictureFile(picture, scale).c_str());
 }

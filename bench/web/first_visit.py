@@ -6,10 +6,11 @@
     first_visit.py SITE_FOLDER [RUNS]
 
 The floor is plain HTML with the same 24 elements at the same places, the same pictures and
-web fonts, and no program. Figures: the bytes a static server sends on a first visit (every
-file the page and its service worker fetch; text, script and wasm gzip-compressed as such a
-server sends them, pictures and fonts as they are), and the time from navigation to the
-first question drawn: its elements on the page, the fonts and pictures decoded, one frame.
+web fonts, and no program. Figures: the bytes a static server sends on a first visit (the
+service worker and every file the page and the worker fetch; text, script and wasm
+gzip-compressed as such a server sends them, pictures and fonts as they are), and the time
+from navigation to the first question drawn: its elements on the page, the fonts and
+pictures decoded, one frame.
 """
 
 import gzip
@@ -61,7 +62,7 @@ new MutationObserver((changes, observer) => {
 
 SETTLE_SECONDS = 1.5
 
-COMPRESSED = (".html", ".js", ".wasm", ".webmanifest", ".json", ".css", ".svg")
+COMPRESSED = (".html", ".js", ".wasm", ".webmanifest", ".json", ".css", ".svg", ".txt")
 
 
 def write_floor(folder):
@@ -127,9 +128,11 @@ def main():
     try:
         shutil.copytree(site, folder, dirs_exist_ok=True)
         write_floor(folder)
+        # The worker itself and the files it keeps on installing.
         with open(os.path.join(folder, "service-worker.js"), encoding="utf-8") as file:
-            worker = re.search(r"programFiles = \[(.*?)\]", file.read()).group(1)
-        worker_files = [p.strip(' "').replace("./", "index.html") for p in worker.split(",")]
+            kept = re.findall(r"const (?:needed|wanted) = \[(.*?)\]", file.read())
+        worker_files = ["service-worker.js"] + [p.strip(' "') for names in kept
+                                                for p in names.split(",")]
         server = SiteServer(folder)
         times = {"site": [], "floor": []}
         sizes = {}

@@ -19,6 +19,7 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
 
 from browser import Browser, SiteServer, MAKER_HOST
+from host import Host, missing
 
 SITE = SHOTS = None
 MAIN_SELECTOR = '.tv-window[data-name="main"]'
@@ -396,21 +397,82 @@ class StrictPolicy(unittest.TestCase):
         self.assertEqual([m for m in b.console() if "Content Security Policy" in m], [])
 
 
-class Offline(Page):
-    def test_reload_with_the_network_off(self):
-        b = self.browser
-        # The first visit installs the worker, which takes the page over once it is active.
+# Every file the page fetched from the host is in one of the site's caches.
+ALL_KEPT = """
+const files = performance.getEntriesByType("resource")
+    .filter((e) => e.name.startsWith(location.origin) && e.responseStatus === 200)
+    .map((e) => e.name);
+return Promise.all(files.map((name) => caches.match(name))).then((kept) => kept.every(Boolean));
+"""
+
+
+class Offline(unittest.TestCase):
+    """Visits after one visit with the host stopped for real: its port refuses connections."""
+
+    def first_visit(self, faults=(), **size):
+        host = Host(SITE, faults=faults)
+        self.addCleanup(host.close)
+        b = Browser(host, **size)
+        self.addCleanup(b.close)
+        b.open()
         b.wait_for(lambda: b.js("return !!navigator.serviceWorker.controller"),
                    "a service worker in control", timeout=15)
-        b.driver.execute_cdp_cmd("Network.enable", {})
-        b.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
-            "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
-        b.driver.refresh()
-        b.wait_for(lambda: b.question() is not None, "a question offline")
-        self.type_keys(str(b.answer()), Keys.ENTER)
-        b.wait_for(b.mark_shown, "mark offline")
-        self.wait_mark_gone()
-        self.assertEqual(self.counters(), ("1", "0"))
+        b.wait_for(lambda: b.js(ALL_KEPT), "every file the page used kept", timeout=15)
+        return host, b
+
+    def errors(self, b):
+        return [e["message"] for e in b.driver.get_log("browser") if e["level"] == "SEVERE"]
+
+    def test_the_drill_with_the_host_stopped(self):
+        cases = [
+            # (what, size, faults on the first visit, whether the console must stay clean)
+            ("the designed size, 1 device pixel per pixel", {}, [], True),
+            ("twice the designed size, 2 device pixels per pixel",
+             dict(width=1208, height=976, ratio=2), [], True),
+            ("no manifest on the host", {}, [(r"manifest\.webmanifest", missing)], False),
+            ("no 512-pixel icon on the host", {}, [(r"icons/icon-512\.png", missing)], False),
+        ]
+        for what, size, faults, clean in cases:
+            with self.subTest(what):
+                host, b = self.first_visit(faults, **size)
+                first_errors = self.errors(b)
+                host.close()
+                b.driver.refresh()
+                b.wait_for(lambda: b.question() is not None, "a question offline")
+                ActionChains(b.driver).send_keys(str(b.answer()), Keys.ENTER).perform()
+                b.wait_for(b.mark_shown, "mark offline")
+                b.wait_for(lambda: not b.mark_shown(), "mark cleared", timeout=3)
+                self.assertEqual((b.text("标签_出题数量"), b.text("标签_错题数")), ("1", "0"))
+                # Every picture shown, each from the site's sharper renders where the screen
+                # has more device pixels than the window's pixels.
+                pictures = b.wait_for(lambda: b.js("""
+                    const images = [...document.querySelectorAll('.tv-picture img[src]')]
+                        .filter((i) => i.style.display !== "none");
+                    return images.every((i) => i.complete) && images.map((i) =>
+                        [i.parentElement.dataset.name, i.getAttribute("src").split(",")[0],
+                         i.naturalWidth > 0]);"""), "the pictures loaded")
+                sharper = size.get("ratio", 1) > 1
+                for name, source, drawn in pictures:
+                    self.assertTrue(drawn, name)
+                    self.assertEqual(source.startswith("pictures/"), sharper, (name, source))
+                if clean:
+                    self.assertEqual((first_errors, self.errors(b)), ([], []))
+            self.doCleanups()
+
+    def test_the_licence_texts_open_as_themselves(self):
+        host, b = self.first_visit()
+        texts = [("LICENSES/GPL-3.0-or-later.txt", "GNU GENERAL PUBLIC LICENSE"),
+                 ("LICENSES/OFL-1.1.txt", "SIL OPEN FONT LICENSE")]
+        # No other address of the folder is the page.
+        b.driver.get(host.url + "no-such-page.html")
+        self.assertIn("404", b.js("return document.body.innerText"))
+        for online in (True, False):
+            if not online:
+                host.close()
+            for path, title in texts:
+                with self.subTest(path, online=online):
+                    b.driver.get(host.url + path)
+                    self.assertIn(title, b.js("return document.body.innerText"))
 
 
 class OtherWasmType(unittest.TestCase):

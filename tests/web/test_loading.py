@@ -1,0 +1,106 @@
+# SPDX-FileCopyrightText: 2026 The Tavrin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""A first visit whose files do not come as they should, in a real Chromium: the program's
+script or code missing, failing, cut off or a filter's page; either slow; the fonts missing.
+
+    test_loading.py SITE_FOLDER [unittest arguments, e.g. LoadFaults]
+"""
+
+import sys
+import unittest
+
+from browser import Browser
+from host import Host, cut_off, filter_page, missing, server_error, slow
+
+SITE = None
+SCRIPT = r"tavrin\.\w+\.js"
+CODE = r"tavrin\.\w+\.wasm"
+
+# Every note put in the window's place, as [its role, its text, when after the navigation
+# began in seconds], recorded by the page itself: WebDriver answers no script while a page
+# still loads its scripts.
+RECORD_NOTES = """
+window.tavrinNotes = [];
+new MutationObserver((changes) => {
+  for (const change of changes) {
+    for (const node of change.addedNodes) {
+      const role = node.getAttribute && node.getAttribute("role");
+      if (role === "alert" || role === "status") {
+        window.tavrinNotes.push([role, node.textContent, performance.now() / 1000]);
+      }
+    }
+  }
+}).observe(document, { childList: true, subtree: true });
+"""
+# The note showing now, or None: [its role, its text].
+NOTE = """
+const note = document.querySelector('body > [role="alert"], body > [role="status"]');
+return note && [note.getAttribute("role"), note.textContent];
+"""
+
+
+class Visit:
+    """A fresh Chromium coming to a host that serves the site with `faults`."""
+
+    def __init__(self, test, faults):
+        self.host = Host(SITE, faults=faults)
+        test.addCleanup(self.host.close)
+        self.browser = Browser(self.host)
+        test.addCleanup(self.browser.close)
+        self.browser.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                            {"source": RECORD_NOTES})
+        self.browser.driver.get(self.host.url)
+
+    def note(self, role, timeout=10):
+        """The first note of `role` the page showed: [its text, when it showed]."""
+        b = self.browser
+        notes = b.wait_for(lambda: [n for n in b.js("return window.tavrinNotes") if n[0] == role],
+                           f"a note of role {role}", timeout=timeout)
+        return notes[0][1:]
+
+    def started(self):
+        return self.browser.js("return !!document.querySelector('.tv-stage')")
+
+
+class LoadFaults(unittest.TestCase):
+    def test_a_program_file_that_does_not_come_says_so(self):
+        faults = [("missing", missing), ("server error", server_error),
+                  ("cut off half-way", cut_off), ("a filter's page", filter_page)]
+        for file, pattern in [("script", SCRIPT), ("code", CODE)]:
+            for what, fault in faults:
+                with self.subTest(file=file, fault=what):
+                    visit = Visit(self, [(pattern, fault)])
+                    text, when = visit.note("alert")
+                    self.assertLess(when, 5)
+                    self.assertIn("没有加载成功", text)
+                    self.assertIn("刷新", text)  # what to try
+                    self.assertIn("管理这个网站的人", text)  # whom to ask
+                    self.assertFalse(visit.started())
+                self.doCleanups()
+
+    def test_a_slow_program_file_shows_it_is_loading(self):
+        for file, pattern in [("script", SCRIPT), ("code", CODE)]:
+            with self.subTest(file=file):
+                visit = Visit(self, [(pattern, slow(4))])
+                text, when = visit.note("status")
+                self.assertIn("正在加载", text)
+                self.assertLess(when, 2.5)
+                b = visit.browser
+                b.wait_for(lambda: b.question() is not None, "a question", timeout=15)
+                self.assertIsNone(b.js(NOTE))
+            self.doCleanups()
+
+
+class MissingFonts(unittest.TestCase):
+    def test_the_page_works_in_another_font_without_an_error(self):
+        visit = Visit(self, [(r"fonts/.*", missing)])
+        b = visit.browser
+        b.wait_for(lambda: b.question() is not None, "a question")
+        b.js("return document.fonts.ready")
+        uncaught = [m for m in b.console() if "Uncaught" in m]
+        self.assertEqual(uncaught, [])
+
+
+if __name__ == "__main__":
+    SITE = sys.argv[1]
+    unittest.main(argv=[sys.argv[0]] + sys.argv[2:], verbosity=2)
