@@ -165,12 +165,12 @@ std::string DesignedCaption(const LookRow* look) {
 
 // z 1 is topmost among siblings; a copy shares its original's z and lies
 // under it by coming before it in the page.
-std::string DesignedStyle(const Form& form, const PlaceRow& place, bool visible) {
+std::string DesignedStyle(const PlaceRow& place, const LookRow* look, bool visible) {
   std::string style = "z-index:" + std::to_string(1000 - place.z) + ";left:" + Px(place.left) +
                       ";top:" + Px(place.top) + ";width:" + Px(place.width) +
                       ";height:" + Px(place.height) + ";";
   if (!visible) style += "display:none;";
-  if (const LookRow* look = FindLook(form, place.id)) style += LookStyle(*look, place.kind);
+  if (look != nullptr) style += LookStyle(*look, place.kind);
   return style;
 }
 
@@ -216,11 +216,12 @@ WebControl ControlOf(const Form& form, const PlaceRow& place, std::int32_t id, v
   control.width = place.width;
   control.height = place.height;
   control.visible = visible;
-  control.caption = DesignedCaption(FindLook(form, place.id));
+  const LookRow* look = FindLook(form, place.id);
+  control.caption = DesignedCaption(look);
   // Set through the object model rather than written into the markup: a page
   // whose Content-Security-Policy refuses inline styles refuses style
   // attributes, never this.
-  control.element["style"].set("cssText", DesignedStyle(form, place, visible));
+  control.element["style"].set("cssText", DesignedStyle(place, look, visible));
   if (const PictureRow* picture = FindPicture(form, place.id)) {
     CheckPictureBytes(picture->picture());
     control.picture = std::string(picture->picture());

@@ -19,9 +19,8 @@ using emscripten::val;
 namespace {
 
 // A canvas measures text in the same face and size as the control shows it.
-val MeasuredText(ControlRef ref, std::string_view text) {
+val MeasuredText(const WebControl& control, std::string_view text) {
   static val context = CreateElement("canvas").call<val>("getContext", std::string("2d"));
-  const WebControl& control = *Windows().ControlOrFail(ref).control;
   context.set("font", control.element["style"]["font"]);
   return context.call<val>("measureText", Utf8(text));
 }
@@ -66,20 +65,20 @@ std::optional<TextSpan> CaptionSpan(ControlRef label, std::size_t from, std::siz
     left = std::min(left, rects[i]["left"].as<double>());
     right = std::max(right, rects[i]["right"].as<double>());
   }
-  const double ascent = MeasuredText(label, "")["fontBoundingBoxAscent"].as<double>();
+  const double ascent = MeasuredText(control, "")["fontBoundingBoxAscent"].as<double>();
   const double originLeft = box["left"].as<double>();
   const double originTop = box["top"].as<double>();
   return TextSpan{(left - originLeft) / scale, (right - originLeft) / scale,
                   (top - originTop) / scale + ascent};
 }
 
-double TextAdvance(ControlRef control, std::string_view text) {
-  const double stretch = Windows().ControlOrFail(control).control->stretch;
-  return MeasuredText(control, text)["width"].as<double>() * stretch;
+double TextAdvance(ControlRef ref, std::string_view text) {
+  const WebControl& control = *Windows().ControlOrFail(ref).control;
+  return MeasuredText(control, text)["width"].as<double>() * control.stretch;
 }
 
-LineMetrics FontLineMetrics(ControlRef control) {
-  const val metrics = MeasuredText(control, "");
+LineMetrics FontLineMetrics(ControlRef ref) {
+  const val metrics = MeasuredText(*Windows().ControlOrFail(ref).control, "");
   return {metrics["fontBoundingBoxAscent"].as<double>(),
           metrics["fontBoundingBoxDescent"].as<double>()};
 }
