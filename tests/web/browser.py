@@ -12,11 +12,13 @@ import os
 import shutil
 import socket
 import subprocess
+import sys
 import tempfile
 import threading
 import time
 import urllib.parse
 
+import urllib3
 from PIL import Image
 from selenium import webdriver
 from selenium.common.exceptions import WebDriverException
@@ -24,10 +26,11 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.remote.command import Command
 from selenium.webdriver.remote.remote_connection import RemoteConnection
+from selenium.webdriver.webkitgtk.service import Service as WebKitService
 
 MAKER_HOST = "tavrin.example.org"
 ENGINES = ("chromium", "webkit", "firefox")
-MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
+MINIBROWSER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "minibrowser.sh")
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -158,6 +161,13 @@ class MarionetteConnection(RemoteConnection):
         self._socket.close()
 
 
+class WebKitConnection(RemoteConnection):
+    """WebKitWebDriver's commands, none waiting longer than a minute, so that a browser that
+    stops answering fails the test rather than hangs it."""
+
+    _timeout = 60
+
+
 class Browser:
     """One browser of `engine` with a fresh profile, its viewport `width` × `height` CSS
     pixels. The maker's host reaches the test server, so that the tab the banner opens loads.
@@ -175,6 +185,7 @@ class Browser:
         self.log = os.path.join(self.profile, "browser.log")
         self.log_read = 0
         self.process = None
+        self.service = None
         self.driver = None
         try:
             getattr(self, f"_start_{engine}")(width, height, ratio, mobile)
@@ -211,12 +222,32 @@ class Browser:
             raise RuntimeError("WebKitGTK needs an X display in $DISPLAY (tests/web/on_display.sh)")
         options = webdriver.WebKitGTKOptions()
         options.binary_location = MINIBROWSER
-        # MiniBrowser's automation mode keeps no profile: each session starts empty.
         options.add_argument("--automation")
         options.add_argument("--enable-write-console-messages-to-stdout=true")
         options.set_capability("proxy", self._proxy())
-        self.driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver",
-                                          options=options, service_log_path=self.log)
+        # A home of its own, empty: MiniBrowser keeps data there even in automation mode, and
+        # MiniBrowsers started one after another on one home soon stopped starting at all.
+        home = os.path.join(self.profile, "home")
+        environment = {**os.environ, "HOME": home, "XDG_CACHE_HOME": os.path.join(home, "cache"),
+                       "XDG_DATA_HOME": os.path.join(home, "data"),
+                       "XDG_CONFIG_HOME": os.path.join(home, "config")}
+        # minibrowser.sh ends the driver when MiniBrowser crashes as it starts; another try
+        # starts both afresh. Each try that fails says so.
+        for attempt in range(1, 6):
+            self.service = WebKitService("/usr/bin/WebKitWebDriver", log_path=self.log,
+                                         env=environment)
+            self.service.start()
+            try:
+                self.driver = webdriver.Remote(
+                    command_executor=WebKitConnection(self.service.service_url), options=options)
+                break
+            except (WebDriverException, urllib3.exceptions.HTTPError, OSError) as fault:
+                self.service.stop()
+                self.service = None
+                print(f"webkit: no session on try {attempt}: {type(fault).__name__}; log: "
+                      f"{self.console()[-3:]}", file=sys.stderr, flush=True)
+        else:
+            raise RuntimeError("webkit: no session in five tries")
         self._fit_window(width, height)
 
     def _start_firefox(self, width, height, ratio, mobile):
@@ -257,8 +288,10 @@ class Browser:
         if self.driver is not None:
             try:
                 self.driver.quit()
-            except (WebDriverException, OSError):
+            except (WebDriverException, OSError, urllib3.exceptions.HTTPError):
                 pass
+        if self.service is not None:
+            self.service.stop()
         if self.process is not None:
             try:
                 self.process.wait(timeout=20)
