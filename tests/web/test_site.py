@@ -72,6 +72,7 @@ class Desktop(Page):
         box = b.js(f"const w = document.querySelector('{MAIN_SELECTOR} .tv-client');"
                    "const r = w.getBoundingClientRect(); return [w.offsetWidth, w.offsetHeight, r.width, r.height]")
         self.assertEqual(box, [604, 488, 604, 488])
+        settled(b)
         # The designed colours where nothing else is drawn over them.
         for what, (x, y), colour in [
             ("slogan strip", (4, 484), GREEN),
