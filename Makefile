@@ -8,7 +8,7 @@
 # make windows-test - run the Windows build's test suite under Wine
 # make web       - build the browser version into build-web/: site/ and the zip
 # make web-serve - serve build-web/site/ on 127.0.0.1 for a browser on this machine
-# make web-test  - run the browser version's tests in a real Chromium
+# make web-test  - run the browser version's tests in Chromium, WebKit and Firefox
 BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=

@@ -9,7 +9,8 @@
 #         and the browser tests' tools below
 # Two sets for the browser build stand apart from these:
 #   web       building the web site: the WebAssembly compiler, zip (make web)
-#   web-test  also a browser and its WebDriver for the web tests (make web-test)
+#   web-test  also three browser engines and their WebDriver servers for the web tests
+#             (make web-test)
 # Usage: scripts/setup.sh [run|test|ci|web|web-test]   (default: test)
 # TAVRIN_RENDER=1 adds what scripts/render-assets.sh needs. Safe to run again.
 set -euo pipefail
@@ -37,9 +38,12 @@ if [[ $set == web || $set == web-test || $set == ci ]]; then
   packages+=(cmake ninja-build emscripten zip)
 fi
 if [[ $set == web-test || $set == ci ]]; then
-  # A real browser driven through WebDriver, Pillow for the tests' reading of screenshots, and
-  # brotli for the bench's transfer figures.
-  packages+=(chromium chromium-driver python3 python3-selenium python3-pil python3-brotli)
+  # Real browsers driven through WebDriver: Chromium with chromedriver, WebKitGTK's MiniBrowser
+  # with WebKitWebDriver on a virtual X display, Firefox ESR through its own Marionette server;
+  # PIL for the colours the tests read off their screenshots, and brotli for the bench's
+  # transfer figures.
+  packages+=(chromium chromium-driver webkit2gtk-driver firefox-esr xvfb xauth
+    python3 python3-selenium python3-pil python3-brotli)
 fi
 if [[ $set == test || $set == ci ]]; then
   packages+=(

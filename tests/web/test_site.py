@@ -1,8 +1,12 @@
 # SPDX-FileCopyrightText: 2026 The Tavrin developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The web site in a real Chromium, driven with real key, mouse and touch events.
+"""The web site in a real browser, driven with real key, mouse and touch events.
 
-    test_site.py SITE_FOLDER SCREENSHOT_FOLDER [unittest arguments, e.g. Desktop]
+    test_site.py SITE_FOLDER SCREENSHOT_FOLDER ENGINE [unittest arguments, e.g. Desktop]
+
+ENGINE is chromium, webkit (on the X display in $DISPLAY) or firefox. Every engine runs the
+same groups of cases but for those that need Chromium's DevTools (Phone, Composition,
+OfflineAfterOneVisit), which tests/web/CMakeLists.txt lists for Chromium alone.
 """
 
 import os
@@ -11,6 +15,7 @@ import sys
 import time
 import unittest
 
+from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.actions.interaction import POINTER_TOUCH
@@ -18,10 +23,12 @@ from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
 
+from PIL import ImageChops, ImageStat
+
 from browser import Browser, SiteServer, MAKER_HOST
 from host import Host, missing
 
-SITE = SHOTS = None
+SITE = SHOTS = ENGINE = None
 MAIN_SELECTOR = '.tv-window[data-name="main"]'
 ABOUT_SELECTOR = '.tv-window[data-name="about"]'
 GREEN = (128, 224, 0)
@@ -43,7 +50,7 @@ class Page(unittest.TestCase):
     size = dict(width=604, height=488, ratio=1, mobile=False)
 
     def setUp(self):
-        self.browser = Browser(server, **self.size)
+        self.browser = Browser(server, ENGINE, **self.size)
         self.addCleanup(self.browser.close)
         self.browser.open()
 
@@ -66,6 +73,7 @@ class Desktop(Page):
         box = b.js(f"const w = document.querySelector('{MAIN_SELECTOR} .tv-client');"
                    "const r = w.getBoundingClientRect(); return [w.offsetWidth, w.offsetHeight, r.width, r.height]")
         self.assertEqual(box, [604, 488, 604, 488])
+        settled(b)
         # The designed colours where nothing else is drawn over them.
         for what, (x, y), colour in [
             ("slogan strip", (4, 484), GREEN),
@@ -148,38 +156,6 @@ class Desktop(Page):
         b.wait_for(b.mark_shown, "mark")
         self.assertEqual(b.js("return document.querySelector('[data-name=\"编辑框_数和\"]').value"), "7")
 
-    def compose(self, growing, committed):
-        """An input method's composition, as it grows and as it is committed."""
-        for text in growing:
-            self.browser.driver.execute_cdp_cmd("Input.imeSetComposition", {
-                "text": text, "selectionStart": len(text), "selectionEnd": len(text)})
-        self.browser.driver.execute_cdp_cmd("Input.insertText", {"text": committed})
-
-    def test_composed_text_keeps_to_the_box_rules(self):
-        b = self.browser
-        box_text = lambda: b.js("return document.activeElement.value")
-        # (case, keys before, the composition as it grows, what it commits, keys after, text
-        # left): each composition leaves what typing the committed text leaves.
-        cases = [
-            ("full-width digits", "", ["１", "１２"], "１２", "", ""),
-            ("pinyin to a character", "", ["s", "sh", "shi"], "十", "", ""),
-            ("full-width digit after a typed one", "1", ["３"], "３", "", "1"),
-            ("digits an input method passes on", "", ["3"], "3", "", "3"),
-            ("letters and digits, more than fit", "5", ["x1", "x1y"], "x1y", "", "51"),
-            ("caret stays where the composition was", "7" + Keys.HOME, ["２"], "２", "1", "17"),
-        ]
-        for case, before, growing, committed, after, left in cases:
-            with self.subTest(case):
-                b.js("document.activeElement.value = ''")
-                self.type_keys(before)
-                self.compose(growing, committed)
-                self.type_keys(after)
-                composed = box_text()
-                b.js("document.activeElement.value = ''")
-                self.type_keys(before + committed + after)
-                self.assertEqual((composed, box_text()), (left, left))
-        self.assertEqual(b.focused_name(), "编辑框_数和")
-
     def test_tab_follows_the_screen(self):
         b = self.browser
         self.assertEqual(b.focused_name(), "编辑框_数和")
@@ -212,6 +188,43 @@ class Desktop(Page):
         with self.subTest("range"):
             Select(b.control("组合框_20以内范围")).select_by_visible_text("1～20分")
             self.assertEqual(b.focused_name(), "编辑框_数和")
+
+
+class Composition(Page):
+    """What an input method composes, sent through Chromium's DevTools input events, which the
+    other engines' drivers do not offer."""
+
+    def compose(self, growing, committed):
+        """An input method's composition, as it grows and as it is committed."""
+        for text in growing:
+            self.browser.driver.execute_cdp_cmd("Input.imeSetComposition", {
+                "text": text, "selectionStart": len(text), "selectionEnd": len(text)})
+        self.browser.driver.execute_cdp_cmd("Input.insertText", {"text": committed})
+
+    def test_composed_text_keeps_to_the_box_rules(self):
+        b = self.browser
+        box_text = lambda: b.js("return document.activeElement.value")
+        # (case, keys before, the composition as it grows, what it commits, keys after, text
+        # left): each composition leaves what typing the committed text leaves.
+        cases = [
+            ("full-width digits", "", ["１", "１２"], "１２", "", ""),
+            ("pinyin to a character", "", ["s", "sh", "shi"], "十", "", ""),
+            ("full-width digit after a typed one", "1", ["３"], "３", "", "1"),
+            ("digits an input method passes on", "", ["3"], "3", "", "3"),
+            ("letters and digits, more than fit", "5", ["x1", "x1y"], "x1y", "", "51"),
+            ("caret stays where the composition was", "7" + Keys.HOME, ["２"], "２", "1", "17"),
+        ]
+        for case, before, growing, committed, after, left in cases:
+            with self.subTest(case):
+                b.js("document.activeElement.value = ''")
+                self.type_keys(before)
+                self.compose(growing, committed)
+                self.type_keys(after)
+                composed = box_text()
+                b.js("document.activeElement.value = ''")
+                self.type_keys(before + committed + after)
+                self.assertEqual((composed, box_text()), (left, left))
+        self.assertEqual(b.focused_name(), "编辑框_数和")
 
 
 class TwentyQuestions(Page):
@@ -352,21 +365,17 @@ class Phone(Page):
 
 class StrictPolicy(unittest.TestCase):
     """The policy README.md gives a host to send: no script or style in the page itself, the
-    program's code compiled only as WebAssembly."""
+    program's code compiled only as WebAssembly. Every engine posts what it refuses to the
+    report address the test adds."""
     policy = ("default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; "
               "img-src 'self' data:; font-src 'self'")
-    # Before the page's own script runs: every violation the page hears of.
-    violations = """window.tavrinViolations = [];
-        document.addEventListener("securitypolicyviolation", (e) => tavrinViolations.push(
-            `${e.violatedDirective} ${e.blockedURI} ${e.sourceFile}:${e.lineNumber} ${e.sample}`));"""
 
     def test_plays_under_a_strict_content_security_policy(self):
-        strict = SiteServer(SITE, headers={"Content-Security-Policy": self.policy})
+        strict = SiteServer(SITE, headers={
+            "Content-Security-Policy": self.policy + "; report-uri /csp-report"})
         self.addCleanup(strict.close)
-        b = Browser(strict)
+        b = Browser(strict, ENGINE)
         self.addCleanup(b.close)
-        b.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
-                                 {"source": self.violations})
         b.open()
         with self.subTest("the window as designed"):
             self.assertEqual(b.js(f"const r = document.querySelector('{MAIN_SELECTOR} .tv-client')"
@@ -393,8 +402,9 @@ class StrictPolicy(unittest.TestCase):
         with self.subTest("offline use"):
             b.wait_for(lambda: b.js("return !!navigator.serviceWorker.controller"),
                        "a service worker in control", timeout=15)
-        self.assertEqual(b.js("return tavrinViolations"), [])
-        self.assertEqual([m for m in b.console() if "Content Security Policy" in m], [])
+        # Reports are posted as the browser finds time.
+        time.sleep(1)
+        self.assertEqual(strict.reports, [])
 
 
 # Every file the page fetched from the host is in one of the site's caches.
@@ -406,8 +416,10 @@ return Promise.all(files.map((name) => caches.match(name))).then((kept) => kept.
 """
 
 
-class Offline(unittest.TestCase):
-    """Visits after one visit with the host stopped for real: its port refuses connections."""
+class OfflineAfterOneVisit(unittest.TestCase):
+    """Visits after one visit with the host stopped for real: its port refuses connections.
+    Chromium's alone: two device pixels per pixel are set through its DevTools, and the console
+    read by level from its log."""
 
     def first_visit(self, faults=(), **size):
         host = Host(SITE, faults=faults)
@@ -475,18 +487,212 @@ class Offline(unittest.TestCase):
                     self.assertIn(title, b.js("return document.body.innerText"))
 
 
+def reload_and_answer(test, b, what):
+    """After a reload without the site's server: the page comes back from the service worker
+    and a right answer still counts. The page reloads itself, as the browser's reload button
+    does: Marionette's Refresh is a forced reload, which passes the service worker by."""
+    b.js("window.beforeReload = true; setTimeout(() => location.reload())")
+
+    def reloaded():
+        try:
+            return not b.js("return !!window.beforeReload") and b.question() is not None
+        except WebDriverException:  # between the two pages
+            return False
+
+    b.wait_for(reloaded, f"a question {what}")
+    ActionChains(b.driver).send_keys(str(b.answer()), Keys.ENTER).perform()
+    b.wait_for(b.mark_shown, f"mark {what}")
+    b.wait_for(lambda: not b.mark_shown(), "mark cleared", timeout=3)
+    test.assertEqual((b.text("标签_出题数量"), b.text("标签_错题数")), ("1", "0"))
+
+
+def wait_for_the_worker(b):
+    # The first visit installs the worker, which takes the page over once it is active.
+    b.wait_for(lambda: b.js("return !!navigator.serviceWorker.controller"),
+               "a service worker in control", timeout=15)
+
+
+class Offline(unittest.TestCase):
+    def test_reload_with_the_server_gone(self):
+        own = SiteServer(SITE)
+        self.addCleanup(own.close)
+        b = Browser(own, ENGINE)
+        self.addCleanup(b.close)
+        b.open()
+        wait_for_the_worker(b)
+        own.close()
+        reload_and_answer(self, b, "with the server gone")
+
+
 class OtherWasmType(unittest.TestCase):
     def test_starts_when_the_server_sends_wasm_under_another_type(self):
         other = SiteServer(SITE, types={".wasm": "application/octet-stream"})
         self.addCleanup(other.close)
-        b = Browser(other)
+        b = Browser(other, ENGINE)
         self.addCleanup(b.close)
         b.open()
         ActionChains(b.driver).send_keys(str(b.answer()), Keys.ENTER).perform()
         b.wait_for(b.mark_shown, "mark")
 
 
+# Where each control of a window lies in the viewport, the window itself as "window" and a
+# modal window's caption bar as "caption".
+REGIONS = """
+const w = document.querySelector(`.tv-window[data-name="${arguments[0]}"]`);
+const box = (e) => { const r = e.getBoundingClientRect();
+                     return [Math.round(r.left), Math.round(r.top), Math.round(r.right), Math.round(r.bottom)]; };
+const regions = Object.fromEntries([...w.querySelectorAll(".tv-c")]
+    .filter((e) => getComputedStyle(e).display !== "none").map((e) => [e.dataset.name, box(e)]));
+regions.window = box(w.querySelector(".tv-client"));
+const caption = w.querySelector(".tv-title");
+if (caption) regions.caption = box(caption);
+return regions;"""
+
+# The lines a word-wrapped label's text is broken into, read character by character.
+WRAPPED_LINES = """
+const text = document.querySelector(arguments[0]).firstChild;
+const lines = [];
+let top = null;
+for (let i = 0; i < text.length; i++) {
+  const range = document.createRange();
+  range.setStart(text, i);
+  range.setEnd(text, i + 1);
+  // A character that begins a line may also be given a box of no width at the end of the
+  // line before it.
+  const r = [...range.getClientRects()].filter((box) => box.width > 0).pop();
+  if (!r) continue;
+  if (top === null || Math.abs(r.top - top) > r.height / 2) { lines.push(""); top = r.top; }
+  lines[lines.length - 1] += text.data[i];
+}
+return lines.map((line) => line.trimEnd());"""
+
+BUTTONS = ("按钮_判断", "按钮2", "按钮_归零", "按钮1")
+BUTTON_FACE, BUTTON_BORDER = (239, 239, 239), (173, 173, 173)
+LIST_BORDER = (122, 122, 122)
+# The answer box's sunken edge, outer and inner ring, top and left, then bottom and right.
+EDGE_TOP_LEFT, EDGE_BOTTOM_RIGHT = ((160, 160, 160), (105, 105, 105)), ((255, 255, 255), (227, 227, 227))
+# The question board at the main window's top, whose pictures are drawn at random.
+SCENE = "标签_遮住数1图片1"
+# How far the mean colour of a control's box may lie from Chromium's, in any channel: what
+# font smoothing leaves (WebKitGTK draws glyphs lighter and half-width ones on whole pixels:
+# up to 8 off) but not a face of another colour (WebKitGTK's own grey button faces were 25 to
+# 35 off). Smaller faults, a border gone or a face a shade off, are the control checks' part.
+MEAN_TOLERANCE = 12
+
+
+def settled(b):
+    """Waits for the fonts and two frames, so that the window is drawn as it stands."""
+    b.js("return document.fonts.ready.then(() => new Promise((done) =>"
+         " requestAnimationFrame(() => requestAnimationFrame(done))))")
+
+
+def dark_rows(shot, box):
+    """The rows of box (left, top, right, bottom) holding any pixel darker than mid grey."""
+    left, top, right, bottom = box
+    return [y for y in range(top, bottom)
+            if any(sum(shot.getpixel((x, y))) < 3 * 128 for x in range(left, right))]
+
+
+class Look(Page):
+    """The controls as the page sets them, whatever the engine's own look, and the main window
+    and About as Chromium draws them."""
+
+    def regions(self, b, window):
+        return b.js(REGIONS, window)
+
+    def test_controls_drawn_as_the_page_sets_them(self):
+        b = self.browser
+        settled(b)
+        shot, regions = b.shot(), self.regions(b, "main")
+        for name in BUTTONS:
+            left, top, right, bottom = regions[name]
+            face = shot.crop((left + 1, top + 1, right - 1, bottom - 1))
+            with self.subTest(name):
+                self.assertEqual(max(face.getcolors(face.width * face.height))[1], BUTTON_FACE)
+                middle = ((left + right) // 2, (top + bottom) // 2)
+                # The middle of each side and each corner, square.
+                for point in [(middle[0], top), (middle[0], bottom - 1), (left, middle[1]),
+                              (right - 1, middle[1]), (left, top), (right - 1, top),
+                              (left, bottom - 1), (right - 1, bottom - 1)]:
+                    self.assertEqual(shot.getpixel(point), BUTTON_BORDER, point)
+                self.assertLessEqual(min(sum(p) for p in face.getdata()), 3 * 40, "caption not black")
+        left, top, right, bottom = regions["组合框_20以内范围"]
+        with self.subTest("range list"):
+            # The label before it covers its leftmost column, as designed.
+            for point in [(left + 40, top), (left + 40, bottom - 1), (right - 1, top + 10),
+                          (left + 1, top), (right - 1, top), (left + 1, bottom - 1),
+                          (right - 1, bottom - 1)]:
+                self.assertEqual(shot.getpixel(point), LIST_BORDER, point)
+            self.assertEqual(shot.getpixel((left + 70, top + 3)), WHITE)
+            self.assertTrue(dark_rows(shot, (right - 14, top + 1, right - 1, bottom - 1)), "no arrow")
+        # Its text, as tall as the list but for two pixels, sits inside it, clear of the lower
+        # border: for the first item and for the widest.
+        for item in ("1～5分", "1～20分"):
+            with self.subTest("range list text", item=item):
+                Select(b.control("组合框_20以内范围")).select_by_visible_text(item)
+                settled(b)
+                rows = dark_rows(b.shot(), (left + 1, top + 1, right - 15, bottom - 1))
+                self.assertTrue(rows, "no text")
+                self.assertLessEqual(rows[-1], bottom - 3, f"text rows {rows[0] - top}..{rows[-1] - top} of 0..19")
+        left, top, right, bottom = regions["编辑框_数和"]
+        with self.subTest("answer box"):
+            # Away from the middle, where the caret may cross the edge.
+            self.assertEqual(shot.getpixel((left + 6, top + 6)), WHITE)
+            for (outer, inner), points in [
+                    (EDGE_TOP_LEFT, [((left + 10, top), (left + 10, top + 1)),
+                                     ((left, top + 10), (left + 1, top + 10))]),
+                    (EDGE_BOTTOM_RIGHT, [((left + 10, bottom - 1), (left + 10, bottom - 2)),
+                                         ((right - 1, top + 10), (right - 2, top + 10))])]:
+                for outer_point, inner_point in points:
+                    self.assertEqual(shot.getpixel(outer_point), outer, outer_point)
+                    self.assertEqual(shot.getpixel(inner_point), inner, inner_point)
+
+    def windows(self, b):
+        """Screenshots of the main window and of About over it, the boxes of their controls,
+        and the lines of About's text."""
+        # The caret blinks on its own time.
+        b.js("arguments[0].style.caretColor = 'transparent'", b.control("编辑框_数和"))
+        settled(b)
+        main = (b.shot(), self.regions(b, "main"))
+        ActionChains(b.driver).move_to_element(b.control("按钮1")).click().perform()
+        b.wait_for(lambda: b.js(f"return !!document.querySelector('{ABOUT_SELECTOR}')"), "About")
+        settled(b)
+        about = (b.shot(), self.regions(b, "about"))
+        lines = b.js(WRAPPED_LINES, f'{ABOUT_SELECTOR} [data-name="标签1"] > span')
+        return {"main": main, "about": about}, lines
+
+    def test_main_window_and_about_as_in_chromium(self):
+        own, own_lines = self.windows(self.browser)
+        chromium = Browser(server, "chromium")
+        self.addCleanup(chromium.close)
+        chromium.open()
+        reference, reference_lines = self.windows(chromium)
+        self.assertEqual(own_lines, reference_lines, "About's text breaks its lines otherwise")
+        for window in ("main", "about"):
+            (shot, _), (model, regions) = own[window], reference[window]
+            shot.save(os.path.join(SHOTS, f"{ENGINE}-{window}.png"))
+            difference = ImageChops.difference(shot, model)
+            difference.point(lambda v: min(255, 4 * v)).save(
+                os.path.join(SHOTS, f"{ENGINE}-{window}-difference.png"))
+            if window == "main":
+                scene_bottom = regions.pop(SCENE)[3]
+                left, top, right, bottom = regions.pop("window")
+                regions = {name: box for name, box in regions.items() if box[1] >= scene_bottom}
+                regions["window"] = [left, scene_bottom, right, bottom]
+            for name, box in sorted(regions.items()):
+                box = (max(box[0], 0), max(box[1], 0), min(box[2], shot.width), min(box[3], shot.height))
+                mean = max(abs(a - b) for a, b in zip(ImageStat.Stat(shot.crop(box)).mean,
+                                                      ImageStat.Stat(model.crop(box)).mean))
+                differing = sum(1 for p in difference.crop(box).getdata() if max(p) > 64)
+                print(f"{ENGINE} {window} {name}: mean colour {mean:.2f} off, "
+                      f"{differing} of {(box[2] - box[0]) * (box[3] - box[1])} pixels over 64 off",
+                      flush=True)
+                with self.subTest(window=window, control=name):
+                    self.assertLessEqual(mean, MEAN_TOLERANCE,
+                                         f"see {ENGINE}-{window}.png beside chromium-{window}.png")
+
+
 if __name__ == "__main__":
-    SITE, SHOTS = sys.argv[1], sys.argv[2]
+    SITE, SHOTS, ENGINE = sys.argv[1], sys.argv[2], sys.argv[3]
     os.makedirs(SHOTS, exist_ok=True)
-    unittest.main(argv=[sys.argv[0]] + sys.argv[3:], verbosity=2)
+    unittest.main(argv=[sys.argv[0]] + sys.argv[4:], verbosity=2)

@@ -94,11 +94,17 @@ std::string Escaped(std::string_view text) {
   return escaped;
 }
 
-std::string LookStyle(const LookRow& look, ControlKind kind) {
+// The system's text and face colours as the page draws them in every engine, not
+// each engine's own ButtonText and ButtonFace (WebKit's face is a mid grey).
+constexpr std::string_view kSystemText = "rgb(0,0,0)";
+constexpr std::string_view kSystemFace = "rgb(239,239,239)";
+
+std::string LookStyle(const LookRow& look, const PlaceRow& place) {
+  const ControlKind kind = place.kind;
   std::string style = "font:" + CssFont(look.font) + ";";
   const bool transparent = kind == ControlKind::kTransparentLabel;
-  style += "color:" + CssColor(look.textColor, "ButtonText") + ";";
-  if (!transparent) style += "background-color:" + CssColor(look.background, "ButtonFace") + ";";
+  style += "color:" + CssColor(look.textColor, kSystemText) + ";";
+  if (!transparent) style += "background-color:" + CssColor(look.background, kSystemFace) + ";";
   if (kind == ControlKind::kLabel || transparent) {
     style += std::string("justify-content:") + FlexFor(look.hAlign) + ";";
     style += std::string("align-items:") + FlexFor(look.vAlign) + ";";
@@ -107,6 +113,9 @@ std::string LookStyle(const LookRow& look, ControlKind kind) {
     style +=
         std::string("text-align:") + (look.hAlign == HAlign::kCenter ? "center" : "left") + ";";
   }
+  // The list's line is as tall as the box less the two pixels the page keeps under it,
+  // so that every engine sets its text at the same height, clear of the lower border.
+  if (kind == ControlKind::kCombo) style += "line-height:" + Px(place.height - 2) + ";";
   return style;
 }
 
@@ -170,7 +179,7 @@ std::string DesignedStyle(const PlaceRow& place, const LookRow* look, bool visib
                       ";top:" + Px(place.top) + ";width:" + Px(place.width) +
                       ";height:" + Px(place.height) + ";";
   if (!visible) style += "display:none;";
-  if (look != nullptr) style += LookStyle(*look, place.kind);
+  if (look != nullptr) style += LookStyle(*look, place);
   return style;
 }
 

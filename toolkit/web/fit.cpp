@@ -15,16 +15,26 @@ using emscripten::val;
 namespace {
 
 // Designed pixels are CSS pixels at scale 1. Text and pictures never take part
-// in a selection or a drag; a double tap never zooms.
+// in a selection or a drag; a double tap never zooms. Every control's face,
+// border, text colour, padding and the list's arrow are the page's own, so that
+// each engine draws them alike, and text is set without the spacing some engines
+// add or take away around punctuation and between Han and Latin letters: full-width
+// punctuation keeps its full width, and a wrapped label breaks its lines alike.
+// The list's line starts at its top edge, with its border drawn over it, and ends
+// two pixels above its bottom edge (the line's height is set with the list's
+// face), so that its text, nearly as tall as the list, stays clear of the lower
+// border in every engine.
 constexpr const char* kStyleSheet = R"css(
-html, body { margin: 0; height: 100%; overflow: hidden; background: #fff; }
+html, body { margin: 0; height: 100%; overflow: hidden; background: #fff;
+  -webkit-text-size-adjust: 100%; text-size-adjust: 100%; }
 .tv-stage { position: fixed; inset: 0; overflow: hidden; touch-action: manipulation;
   user-select: none; -webkit-user-select: none; -webkit-touch-callout: none;
   -webkit-tap-highlight-color: transparent; }
 .tv-window { position: absolute; left: 0; top: 0; transform-origin: 0 0; }
 .tv-window:focus { outline: none; }
 .tv-window[data-modal] { box-shadow: 0 4px 24px rgba(0, 0, 0, 0.35); outline: 1px solid #888; }
-.tv-client { position: relative; overflow: hidden; font: 12px/1 "Tavrin UI", sans-serif; }
+.tv-client { position: relative; overflow: hidden; font: 12px/1 "Tavrin UI", sans-serif;
+  text-spacing-trim: space-all; text-autospace: no-autospace; }
 .tv-client * { box-sizing: border-box; margin: 0; }
 .tv-c { position: absolute; overflow: hidden; padding: 0; border: 0; }
 .tv-label { display: flex; white-space: pre; }
@@ -32,13 +42,16 @@ html, body { margin: 0; height: 100%; overflow: hidden; background: #fff; }
 .tv-label.tv-wrap { display: block; white-space: pre-wrap; line-break: normal; }
 .tv-edge { padding: 2px; box-shadow: inset 1px 1px #a0a0a0, inset -1px -1px #fff,
   inset 2px 2px #696969, inset -2px -2px #e3e3e3; }
-.tv-button { border: 1px solid #adadad; background: #e1e1e1; white-space: normal; line-height: 1.1; }
+.tv-button { appearance: none; -webkit-appearance: none; border: 1px solid #adadad; border-radius: 0;
+  background: #efefef; color: #000; white-space: normal; line-height: 1.1; }
 .tv-button:active { background: #cce4f7; border-color: #005499; }
 .tv-button:focus-visible { outline: 1px dotted #000; outline-offset: -4px; }
-.tv-edit { outline: none; user-select: text; -webkit-user-select: text; }
-.tv-combo { appearance: none; border: 1px solid #7a7a7a; padding: 0 14px 0 2px; line-height: 18px;
-  background: linear-gradient(45deg, transparent 50%, #333 50%) right 8px center / 4px 4px no-repeat,
-    linear-gradient(135deg, #333 50%, transparent 50%) right 4px center / 4px 4px no-repeat, #fff; }
+.tv-edit { appearance: none; -webkit-appearance: none; border-radius: 0; outline: none;
+  user-select: text; -webkit-user-select: text; }
+.tv-combo { appearance: none; -webkit-appearance: none; border: 0; border-radius: 0;
+  box-shadow: inset 0 0 0 1px #7a7a7a; color: #000; padding: 0 14px 2px 3px;
+  background: linear-gradient(45deg, transparent 50%, #333 50%) right 9px center / 4px 4px no-repeat,
+    linear-gradient(135deg, #333 50%, transparent 50%) right 5px center / 4px 4px no-repeat, #fff; }
 .tv-group { overflow: visible; }
 .tv-frame { position: absolute; left: 0; right: 0; top: 9px; bottom: 0;
   border: 1px solid #dcdcdc; box-shadow: inset 1px 1px #fff; }
@@ -48,7 +61,9 @@ html, body { margin: 0; height: 100%; overflow: hidden; background: #fff; }
 .tv-title { position: absolute; left: 0; right: 0; top: -30px; height: 30px; display: flex;
   align-items: center; justify-content: space-between; background: #fff;
   font: 14px/1 "Tavrin UI", sans-serif; padding-left: 8px; border-bottom: 1px solid #ddd; }
-.tv-close { width: 46px; height: 30px; border: 0; background: transparent; font-size: 18px; }
+.tv-close { appearance: none; -webkit-appearance: none; width: 46px; height: 30px; padding: 0;
+  border: 0; border-radius: 0; background: transparent; color: #000;
+  font: 18px/1 "Tavrin UI", sans-serif; }
 .tv-close:hover { background: #e81123; color: #fff; }
 .tv-live { position: absolute; width: 1px; height: 1px; overflow: hidden;
   clip-path: inset(50%); white-space: nowrap; }
