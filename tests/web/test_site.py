@@ -73,6 +73,9 @@ class Desktop(Page):
         box = b.js(f"const w = document.querySelector('{MAIN_SELECTOR} .tv-client');"
                    "const r = w.getBoundingClientRect(); return [w.offsetWidth, w.offsetHeight, r.width, r.height]")
         self.assertEqual(box, [604, 488, 604, 488])
+        # A mouse gets no number pad; the box asks a tablet for its number keyboard.
+        self.assertEqual(b.js("return document.querySelectorAll('.tv-pad').length"), 0)
+        self.assertEqual(b.control("编辑框_数和").get_attribute("inputmode"), "numeric")
         settled(b)
         # The designed colours where nothing else is drawn over them.
         for what, (x, y), colour in [
@@ -310,21 +313,132 @@ class AboutAndBanner(Page):
 
 
 class Phone(Page):
+    """A phone's finger, through Chromium's touch emulation: the number pad shows, each of its
+    keys a finger's size."""
     size = dict(width=390, height=844, ratio=3, mobile=True)
 
-    def tap(self, element):
+    def tap(self, element, times=1):
         r = self.browser.js("const r = arguments[0].getBoundingClientRect();"
                             "return [r.left + r.width / 2, r.top + r.height / 2]", element)
         actions = ActionBuilder(self.browser.driver, mouse=PointerInput(POINTER_TOUCH, "finger"))
-        actions.pointer_action.move_to_location(int(r[0]), int(r[1])).pointer_down().pointer_up()
+        actions.pointer_action.move_to_location(int(r[0]), int(r[1]))
+        for _ in range(times):
+            actions.pointer_action.pointer_down().pointer_up()
         actions.perform()
 
-    def client_rect(self):
-        return self.browser.js(f"const r = document.querySelector('{MAIN_SELECTOR} .tv-client')"
+    def key(self, name):
+        return self.browser.driver.find_element("css selector", f'.tv-key[aria-label="{name}"]')
+
+    def tap_keys(self, *names):
+        for name in names:
+            self.tap(self.key(name))
+
+    def box_text(self):
+        return self.browser.js("return document.querySelector('[data-name=\"编辑框_数和\"]').value")
+
+    def rect(self, selector):
+        return self.browser.js(f"const r = document.querySelector('{selector}')"
                                ".getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]")
 
-    def test_fits_and_taps_judge(self):
+    def client_rect(self):
+        return self.rect(f"{MAIN_SELECTOR} .tv-client")
+
+    def assert_window_and_pad_whole(self, width, height):
         b = self.browser
+        for what, (left, top, right, bottom) in [("window", self.client_rect()),
+                                                 ("pad", self.rect(".tv-pad"))]:
+            with self.subTest(what):
+                self.assertGreaterEqual(left, -0.5)
+                self.assertGreaterEqual(top, -0.5)
+                self.assertLessEqual(right, width + 0.5)
+                self.assertLessEqual(bottom, height + 0.5)
+        self.assertEqual(b.js("return [document.scrollingElement.scrollWidth,"
+                              " document.scrollingElement.scrollHeight]"), [width, height])
+        sizes = b.js("return [...document.querySelectorAll('.tv-key')]"
+                     ".map((k) => [k.getAttribute('aria-label'), k.getBoundingClientRect().width,"
+                     " k.getBoundingClientRect().height])")
+        self.assertEqual([name for name, _, _ in sizes],
+                         ["1", "2", "3", "4", "5", "6", "7", "8", "9", "删除", "0", "判断"])
+        for name, w, h in sizes:
+            with self.subTest(key=name):
+                self.assertGreaterEqual(min(w, h), 48)
+
+    def test_the_pad_types_and_judges(self):
+        b = self.browser
+        self.assert_window_and_pad_whole(390, 844)
+        (pad_top,) = b.js("return [document.querySelector('.tv-pad').getBoundingClientRect().top]")
+        self.assertGreater(pad_top, self.client_rect()[3])  # below the window
+        box = b.control("编辑框_数和")
+        # The pad stands in for the system keyboard, which the box no longer asks for.
+        self.assertEqual(box.get_attribute("inputmode"), "none")
+        self.assertEqual(b.js("return document.querySelectorAll('.tv-key:not([tabindex=\"-1\"])').length"), 0)
+        b.screenshot(os.path.join(SHOTS, "phone-pad.png"))
+        # (keys tapped, text left): the box's own rules, the box keeping the focus throughout.
+        for keys, left in [(("0", "7"), "07"), (("1", "2", "3"), "12"), (("4", "删除"), ""),
+                           (("5", "6", "删除", "删除", "删除"), "")]:
+            with self.subTest(keys=keys):
+                b.js("document.querySelector('[data-name=\"编辑框_数和\"]').value = ''")
+                self.tap_keys(*keys)
+                self.assertEqual(self.box_text(), left)
+                self.assertEqual(b.focused_name(), "编辑框_数和")
+        with self.subTest("wrong, then right"):
+            self.tap_keys("判断")
+            b.wait_for(b.mark_shown, "mark after a tap")
+            self.wait_mark_gone()
+            self.assertEqual(self.counters(), ("0", "1"))
+            self.tap_keys(*str(b.answer()), "判断")
+            b.wait_for(b.mark_shown, "mark after a tap")
+            self.wait_mark_gone()
+            self.assertEqual(self.counters(), ("1", "1"))
+        with self.subTest("a double tap on the judge key during the mark counts once"):
+            self.tap_keys(*str(b.answer()))
+            self.tap(self.key("判断"), times=2)
+            b.wait_for(b.mark_shown, "mark after a tap")
+            self.tap(self.key("判断"))
+            self.wait_mark_gone()
+            time.sleep(1.3)
+            self.assertEqual(self.counters(), ("2", "1"))
+        with self.subTest("About blocks the pad"):
+            self.tap(b.control("按钮1"))
+            b.wait_for(lambda: b.js(f"return !!document.querySelector('{ABOUT_SELECTOR}')"), "About")
+            b.js("document.querySelector('[data-name=\"编辑框_数和\"]').value = ''")
+            self.tap_keys("3")
+            self.assertEqual(self.box_text(), "")
+            self.tap(b.driver.find_element("css selector", f"{ABOUT_SELECTOR} [data-close]"))
+            b.wait_for(lambda: b.js(f"return !document.querySelector('{ABOUT_SELECTOR}')"),
+                       "About closed")
+            self.tap_keys("3")
+            self.assertEqual(self.box_text(), "3")
+        # A hardware keyboard still types into the box.
+        self.type_keys("1")
+        self.assertEqual(self.box_text(), "31")
+
+    def test_twenty_answers_tapped_upright_and_on_a_tablet_on_its_side(self):
+        b = self.browser
+        Select(b.control("组合框_20以内范围")).select_by_visible_text("1～20分")
+        solved = 0
+        for width, height, ratio in [(390, 844, 3), (1024, 768, 2)]:
+            with self.subTest(width=width, height=height):
+                b.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                    "width": width, "height": height, "deviceScaleFactor": ratio, "mobile": True})
+                b.wait_for(lambda: b.js("return innerWidth") == width, "the new viewport")
+                b.wait_for(lambda: self.rect(".tv-pad")[2] <= width + 0.5, "the pad fitted")
+                self.assert_window_and_pad_whole(width, height)
+                for _ in range(20):
+                    self.tap_keys(*str(b.answer()), "判断")
+                    b.wait_for(b.mark_shown, "mark")
+                    self.wait_mark_gone()
+                    solved += 1
+                    self.assertEqual(self.counters(), (str(solved), "0"))
+                b.screenshot(os.path.join(SHOTS, f"pad-{width}x{height}.png"))
+        # On its side the pad stands beside the window.
+        self.assertGreater(self.rect(".tv-pad")[0], self.client_rect()[2])
+
+    def test_without_the_pad_the_box_asks_for_a_number_keyboard(self):
+        b = self.browser
+        b.driver.get(server.url + "?pad=off")
+        b.wait_for(lambda: b.question() is not None, "a first question")
+        self.assertEqual(b.js("return document.querySelectorAll('.tv-pad').length"), 0)
         rect = self.client_rect()
         self.assertGreaterEqual(rect[0], 0)
         self.assertGreaterEqual(rect[1], 0)

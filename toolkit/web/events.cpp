@@ -72,6 +72,8 @@ EM_JS(void, InstallPageListeners, (const char* typedChars), {
     send(e, 0, e.key === "Enter" ? 13 : e.keyCode);
   });
   document.addEventListener("click", function(e) {
+    var key = e.target.closest ? e.target.closest("[data-pad-key]") : null;
+    if (key) { padKey(key); return; }
     var close = e.target.closest ? e.target.closest("[data-close]") : null;
     if (close) { push(+close.dataset.close, 0, 5, 0); return; }
     if (e.target.closest && e.target.closest("button[data-c]")) send(e, 1);
@@ -102,6 +104,29 @@ EM_JS(void, InstallPageListeners, (const char* typedChars), {
       if (refused(ch)) { e.preventDefault(); return; }
     }
   });
+  // A key of the number pad: the answer box's key event, then what the same key
+  // typed into the box does there, by the box's rules.
+  function padKey(key) {
+    var pad = key.parentNode;
+    var box = pad.parentNode.querySelector('[data-c="' + pad.dataset.for + '"]');
+    if (!box) return;
+    if (document.activeElement !== box) box.focus({ preventScroll: true });
+    var code = +key.dataset.padKey;
+    push(+pad.dataset.w, +pad.dataset.for, 0, code);
+    if (code === 13) return;
+    var start = box.selectionStart, end = box.selectionEnd, text = box.value;
+    if (code === 8) {
+      if (start === end && start > 0) start -= 1;
+      text = text.slice(0, start) + text.slice(end);
+    } else {
+      var ch = String.fromCharCode(code);
+      text = text.slice(0, start) + ch + text.slice(end);
+      if (refused(ch) || (box.maxLength >= 0 && text.length > box.maxLength)) return;
+      start += 1;
+    }
+    box.value = text;
+    box.setSelectionRange(start, start);
+  }
   var composing = null;
   function keepTakenComposed(box) {
     var taken = "";

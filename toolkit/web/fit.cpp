@@ -4,6 +4,7 @@
 #include "fit.h"
 
 #include "dom.h"
+#include "number_pad.h"
 #include "picture_boxes.h"
 #include "registry.h"
 
@@ -65,6 +66,12 @@ html, body { margin: 0; height: 100%; overflow: hidden; background: #fff;
   border: 0; border-radius: 0; background: transparent; color: #000;
   font: 18px/1 "Tavrin UI", sans-serif; }
 .tv-close:hover { background: #e81123; color: #fff; }
+.tv-pad { position: absolute; display: grid; grid-template-columns: repeat(3, 1fr);
+  grid-template-rows: repeat(4, 1fr); gap: 8px; padding: 8px; box-sizing: border-box;
+  background: rgb(240, 240, 240); }
+.tv-key { font: 52px/1 "Tavrin UI", sans-serif; padding: 0; display: flex;
+  align-items: center; justify-content: center; }
+.tv-key.tv-judge { font-size: 40px; }
 .tv-live { position: absolute; width: 1px; height: 1px; overflow: hidden;
   clip-path: inset(50%); white-space: nowrap; }
 )css";
@@ -95,14 +102,15 @@ void FitWindows() {
   if (windows.empty()) return;
   const double viewWidth = viewport.width;
   const double viewHeight = viewport.height;
-  const Form& first = windows.front()->form;
-  const double scale =
-      std::min(viewWidth / first.window.clientWidth, viewHeight / first.window.clientHeight);
+  // The first window is fitted together with its number pad, if it has one.
+  const PadBlock first = ArrangeNumberPad(*windows.front(), viewWidth, viewHeight);
+  const double scale = std::min(viewWidth / first.width, viewHeight / first.height);
   Stage()["dataset"].set("scale", std::to_string(scale));
   for (const auto& loaded : windows) {
-    const double width = loaded->form.window.clientWidth;
+    const bool isFirst = loaded == windows.front();
+    const double width = isFirst ? first.width : loaded->form.window.clientWidth;
     const double title = loaded->modal ? kTitleHeight : 0;
-    const double height = loaded->form.window.clientHeight + title;
+    const double height = (isFirst ? first.height : loaded->form.window.clientHeight) + title;
     const double left = (viewWidth - width * scale) / 2;
     const double top = (viewHeight - height * scale) / 2 + title * scale;
     SetStyle(loaded->root, "transform",

@@ -9,6 +9,7 @@
 #include "events.h"
 #include "fit.h"
 #include "form_rows.h"
+#include "number_pad.h"
 #include "registry.h"
 #include "tab_order.h"
 #include "toolkit/toolkit.h"
@@ -142,6 +143,7 @@ WebWindow* Load(const Form& form, bool modal) {
   window.caption = form.window.caption;
   CreateWindowElements(window, modal);
   CreateControls(window);
+  if (!modal) AddNumberPad(window);
   SetText({window.id, window.id}, Property::kCaption, window.caption);
   WindowsChanged();
 
