@@ -9,6 +9,7 @@ same groups of cases but for those that need Chromium's DevTools (Phone, Composi
 OfflineAfterOneVisit), which tests/web/CMakeLists.txt lists for Chromium alone.
 """
 
+import io
 import os
 import re
 import sys
@@ -23,7 +24,7 @@ from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
 
-from PIL import ImageChops, ImageStat
+from PIL import Image, ImageChops, ImageStat
 
 from browser import Browser, SiteServer, MAKER_HOST
 from host import Host, missing
@@ -433,6 +434,55 @@ class Phone(Page):
                 b.screenshot(os.path.join(SHOTS, f"pad-{width}x{height}.png"))
         # On its side the pad stands beside the window.
         self.assertGreater(self.rect(".tv-pad")[0], self.client_rect()[2])
+
+    # How far a press at the control's centre can move across and down and still reach it.
+    HIT_EXTENT = """
+        const owner = (e) => e && (e.closest("[data-c]") || e.closest("[data-close]"));
+        return arguments[0].map((selector) => {
+          const control = document.querySelector(selector), r = control.getBoundingClientRect();
+          const x = r.left + r.width / 2, y = r.top + r.height / 2;
+          const run = (dx, dy) => {
+            let n = 0;
+            while (n < 100 && owner(document.elementFromPoint(x + dx * n, y + dy * n)) === control) n += 0.25;
+            return n;
+          };
+          return [selector, run(-1, 0) + run(1, 0), run(0, -1) + run(0, 1)];
+        });"""
+
+    def assert_touch_targets(self, window, selectors):
+        """Each control takes a press from at least 24 × 24 CSS pixels, and the window looks as
+        it would without the larger targets."""
+        b = self.browser
+        for selector, across, down in b.js(self.HIT_EXTENT, selectors):
+            with self.subTest(selector):
+                self.assertGreaterEqual(min(across, down), 24, (across, down))
+        b.js("document.querySelector('[data-name=\"编辑框_数和\"]').style.caretColor = 'transparent'")
+        element = b.driver.find_element("css selector", window)
+        shots = []
+        for _ in range(2):
+            shots.append(Image.open(io.BytesIO(element.screenshot_as_png)).convert("RGB"))
+            b.js("document.querySelector('.tv-stage').classList.toggle('tv-touch')")
+        # The list's text is smoothed a shade differently in its taller box; a line or a
+        # border one device pixel off would be far more than this.
+        largest = max(high for _, high in ImageChops.difference(*shots).getextrema())
+        self.assertLessEqual(largest, 16, f"{window} looks different with its touch targets")
+
+    def test_every_small_control_takes_a_finger(self):
+        b = self.browser
+        b.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": 360, "height": 640, "deviceScaleFactor": 2, "mobile": True})
+        b.wait_for(lambda: b.js("return innerWidth") == 360, "the new viewport")
+        settled(b)
+        self.assert_touch_targets(f"{MAIN_SELECTOR} .tv-client", [
+            f'{MAIN_SELECTOR} [data-name="{name}"]'
+            for name in ("组合框_20以内范围", "按钮2", "按钮_归零", "按钮1", "图片框2", "按钮_判断",
+                         "编辑框_数和")])
+        self.tap(b.control("按钮1"))
+        b.wait_for(lambda: b.js(f"return !!document.querySelector('{ABOUT_SELECTOR}')"), "About")
+        settled(b)
+        self.assert_touch_targets(ABOUT_SELECTOR, [
+            f'{ABOUT_SELECTOR} [data-name="图片框2"]', f'{ABOUT_SELECTOR} [data-name="透明标签1"]',
+            f"{ABOUT_SELECTOR} [data-close]"])
 
     def test_without_the_pad_the_box_asks_for_a_number_keyboard(self):
         b = self.browser

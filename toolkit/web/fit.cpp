@@ -25,6 +25,11 @@ namespace {
 // two pixels above its bottom edge (the line's height is set with the list's
 // face), so that its text, nearly as tall as the list, stays clear of the lower
 // border in every engine.
+// On a touch screen the small controls a finger presses take the press from a
+// band around them, at least 46 designed pixels across (a caption bar's close
+// button: above it, as the dialog lies over its lower edge), while what is
+// drawn stays as it is: a transparent label and the list grow by transparent
+// borders, which their text is clipped inside of as before.
 constexpr const char* kStyleSheet = R"css(
 html, body { margin: 0; height: 100%; overflow: hidden; background: #fff;
   -webkit-text-size-adjust: 100%; text-size-adjust: 100%; }
@@ -66,6 +71,15 @@ html, body { margin: 0; height: 100%; overflow: hidden; background: #fff;
   border: 0; border-radius: 0; background: transparent; color: #000;
   font: 18px/1 "Tavrin UI", sans-serif; }
 .tv-close:hover { background: #e81123; color: #fff; }
+.tv-touch .tv-c.tv-button, .tv-touch .tv-close { overflow: visible; }
+.tv-touch .tv-close { position: relative; }
+.tv-touch .tv-c.tv-button::after, .tv-touch .tv-close::after { content: ""; position: absolute;
+  inset: min(0px, 50% - 23px) min(0px, 50% - 23px); }
+.tv-touch .tv-close::after { inset: -16px 0 0; }
+.tv-touch .tv-c.tv-transparent { box-sizing: content-box; margin: -11px;
+  border: 11px solid transparent; }
+.tv-touch .tv-combo { height: auto !important; margin-top: -12px;
+  border-block: 12px solid transparent; background-clip: padding-box; }
 .tv-pad { position: absolute; display: grid; grid-template-columns: repeat(3, 1fr);
   grid-template-rows: repeat(4, 1fr); gap: 8px; padding: 8px; box-sizing: border-box;
   background: rgb(240, 240, 240); }

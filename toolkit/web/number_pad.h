@@ -15,7 +15,8 @@
 bool NumberPadWanted();
 
 // Adds the pad to the window when it is wanted and the window has an answer
-// box; the box then asks for no system keyboard.
+// box; the box then asks for no system keyboard, and the page's small controls
+// take a finger's press from around them.
 void AddNumberPad(WebWindow& window);
 
 // The designed size of the window together with its pad, placed for the
