@@ -70,9 +70,8 @@ if "CFF " in font:
             setattr(top, key, f"{family} {weight}" if key == "FullName" else family)
 font["head"].modified = font["head"].created  # no time stamp: the same bytes each run
 font.save(target)
-# The same face as a web font for the browser build.
-font.flavor = "woff2"
-font.save(target.removesuffix(".otf") + ".woff2")
 PY
 done
+# The web site's fonts, cut from these.
+"$root/scripts/subset-web-fonts.sh"
 ls -l "$out"/TavrinUI-*.otf "$out"/TavrinUI-*.woff2
