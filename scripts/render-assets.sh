@@ -123,6 +123,9 @@ for s in "${scales[@]}"; do
     -sampling-factor 1x1 -quality 92 "$pictures/banner@${s}x.jpg"
 done
 
+# The web site's sharper pictures, as WebP beside the renders.
+"$python" "$tools/write_webp.py" "$pictures"
+
 outline icon
 mkdir -p "$icons/scalable/apps"
 cp "$tmp/icon.svg" "$icons/scalable/apps/org.example.tavrin.svg"

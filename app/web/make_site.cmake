@@ -40,8 +40,10 @@ file(COPY ${SOURCE}/assets/font/TavrinUI-Regular.woff2 ${SOURCE}/assets/font/Tav
 file(COPY ${SOURCE}/assets/icons/web/icon-192.png ${SOURCE}/assets/icons/web/icon-512.png
      DESTINATION ${SITE}/icons)
 # Every picture: the program draws the designed size from its own bytes, the page fetches the
-# renders at twice and three times it on denser screens.
-file(GLOB pictures ${SOURCE}/assets/pictures/*)
+# renders at twice and three times it on denser screens, as WebP.
+file(GLOB pictures ${SOURCE}/assets/pictures/*.gif ${SOURCE}/assets/pictures/*.jpg
+     ${SOURCE}/assets/pictures/*.webp)
+list(FILTER pictures EXCLUDE REGEX "@[23]x\\.jpg$")
 file(COPY ${pictures} DESTINATION ${SITE}/pictures)
 configure_file(${web}/index.html.in ${SITE}/index.html @ONLY)
 # The licences of the program and of its font travel with it.
@@ -65,11 +67,12 @@ file(READ ${web}/service-worker.js.in worker)
 string(SHA256 SITE_VERSION "${SITE_FILES}${worker}")
 string(SUBSTRING ${SITE_VERSION} 0 16 SITE_VERSION)
 # Kept on installing: without the page, its scripts and the code a new version is not taken
-# up; the rest of a first visit's files, the manifest, the icons and the licences are kept
-# when they arrive whole and cost only themselves when they do not. Pictures are kept as the
-# page uses them.
+# up; the rest of a first visit's files, the manifest, the small icon and the licences are
+# kept when they arrive whole and cost only themselves when they do not. Pictures are kept as
+# the page uses them, and the large icon when a browser fetches it to install the site.
 set(needed index.html tavrin.css ${START_FILE} ${SCRIPT_FILE} ${WASM_FILE} ${LOADING_FILE} ${OFFLINE_FILE})
 file(GLOB_RECURSE wanted RELATIVE ${SITE} ${SITE}/fonts/* ${SITE}/icons/* ${SITE}/LICENSES/*)
+list(REMOVE_ITEM wanted icons/icon-512.png)
 list(SORT wanted)
 list(PREPEND wanted manifest.webmanifest)
 foreach(list needed wanted)

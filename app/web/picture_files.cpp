@@ -22,9 +22,12 @@ EM_JS(void, FetchQuietly, (const char* file), {
 
 }  // namespace
 
+// The site serves each render as WebP, which every engine reads, in far fewer
+// bytes (assets/tools/write_webp.py).
 std::string SharperPictureFile(std::string_view picture, int scale) {
   const std::string name = SharperPictureFileName(picture, scale);
-  return name.empty() ? name : "pictures/" + name;
+  if (name.empty()) return name;
+  return "pictures/" + name.substr(0, name.rfind('.')) + ".webp";
 }
 
 void FetchSharperPictures(int scale) {

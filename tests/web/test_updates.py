@@ -33,11 +33,11 @@ def setUpModule():
     builder = Builder(CMAKE, SOURCE, PROGRAM, work)
     a = builder.site("a", "A")
     b = builder.site("b", "B")
-    # B with one sharper render changed and the same program: bytes after a JPEG's end are
-    # ignored by its readers.
-    with open(os.path.join(SOURCE, "assets", "pictures", "banner@2x.jpg"), "rb") as file:
+    # B with one sharper render changed and the same program: bytes after a WebP file's RIFF
+    # chunk are ignored by its readers.
+    with open(os.path.join(SOURCE, "assets", "pictures", "banner@2x.webp"), "rb") as file:
         banner = file.read()
-    b_picture = builder.site("b-picture", "A", pictures={"banner@2x.jpg": banner + b"B"})
+    b_picture = builder.site("b-picture", "A", pictures={"banner@2x.webp": banner + b"B"})
 
 
 def tearDownModule():
@@ -165,8 +165,8 @@ class Updates(unittest.TestCase):
                   (1, lambda: b_picture.folder, [], [[a.script, "A", "A"]])]
         visitor = self.check("a changed render", [], lambda: a.folder, states, size)
         self.assertEqual(visitor.versions(), [b_picture.version])
-        with open(os.path.join(b_picture.folder, "pictures", "banner@2x.jpg"), "rb") as file:
-            self.assertEqual(visitor.fetched("pictures/banner@2x.jpg"), file.read())
+        with open(os.path.join(b_picture.folder, "pictures", "banner@2x.webp"), "rb") as file:
+            self.assertEqual(visitor.fetched("pictures/banner@2x.webp"), file.read())
 
 
 if __name__ == "__main__":
