@@ -24,6 +24,7 @@ from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
 
+from fontTools.ttLib import TTFont
 from PIL import Image, ImageChops, ImageStat
 
 from browser import Browser, SiteServer, MAKER_HOST
@@ -114,6 +115,33 @@ class Desktop(Page):
                            "return document.getElementById(box.getAttribute('aria-describedby')).textContent")
         self.assertIn("题", description)
         b.screenshot(os.path.join(SHOTS, "desktop.png"))
+
+    def test_every_character_drawn_is_in_its_face(self):
+        b = self.browser
+        b.driver.get(server.url + "?pad=on")  # the number pad's keys too
+        b.wait_for(lambda: b.question() is not None, "a first question")
+        self.click("按钮1")
+        b.wait_for(lambda: b.js(f"return !!document.querySelector('{ABOUT_SELECTOR}')"), "About")
+        drawn = b.js("""
+            const faces = {400: "", 700: ""};
+            const walk = document.createTreeWalker(document.querySelector(".tv-stage"), NodeFilter.SHOW_TEXT);
+            for (let node = walk.nextNode(); node; node = walk.nextNode()) {
+              const style = getComputedStyle(node.parentElement);
+              if (!style.fontFamily.includes("Tavrin UI") || style.display === "none") continue;
+              faces[+style.fontWeight >= 600 ? 700 : 400] += node.textContent;
+            }
+            return faces;""")
+        # The web's cut of the program's font holds every character the page draws that the
+        # font itself has (the close button's ✕ never was in it).
+        font = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "font")
+        for weight, name in (("400", "Regular"), ("700", "Bold")):
+            with self.subTest(name):
+                cmap = TTFont(os.path.join(SITE, "fonts", f"TavrinUI-{name}.woff2")).getBestCmap()
+                whole = TTFont(os.path.join(font, f"TavrinUI-{name}.otf")).getBestCmap()
+                missing_here = sorted({c for c in drawn[weight]
+                                       if c.strip() and ord(c) in whole and ord(c) not in cmap})
+                self.assertTrue(drawn[weight].strip())
+                self.assertEqual(missing_here, [])
 
     def test_answers(self):
         b = self.browser
@@ -502,7 +530,7 @@ class Phone(Page):
                          ["numeric", "done"])
         # Sharp pictures: the renders at twice the size for 3 device pixels at scale 0.65.
         self.assertRegex(b.js("return document.querySelector('[data-name=\"图片框2\"] img').src"),
-                         r"pictures/banner@2x\.jpg$")
+                         r"pictures/banner@2x\.webp$")
         b.screenshot(os.path.join(SHOTS, "phone.png"))
         self.tap(box)
         self.type_keys("")
