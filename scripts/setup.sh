@@ -12,7 +12,9 @@
 #   web-test  also three browser engines and their WebDriver servers for the web tests
 #             (make web-test)
 # Usage: scripts/setup.sh [run|test|ci|web|web-test]   (default: test)
-# TAVRIN_RENDER=1 adds what scripts/render-assets.sh needs. Safe to run again.
+# TAVRIN_RENDER=1 adds what scripts/render-assets.sh needs; TAVRIN_LIGHTHOUSE=1 adds Chromium
+# and npm, and installs Lighthouse from its lock file into bench/web/lighthouse/ for
+# bench/web/lighthouse.py. Safe to run again.
 set -euo pipefail
 
 set=${1:-test}
@@ -40,10 +42,10 @@ fi
 if [[ $set == web-test || $set == ci ]]; then
   # Real browsers driven through WebDriver: Chromium with chromedriver, WebKitGTK's MiniBrowser
   # with WebKitWebDriver on a virtual X display, Firefox ESR through its own Marionette server;
-  # PIL for the colours the tests read off their screenshots, and brotli for the bench's
-  # transfer figures.
+  # PIL for the colours the tests read off their screenshots, fontTools for the characters the
+  # web fonts hold, and brotli for the bench's transfer figures.
   packages+=(chromium chromium-driver webkit2gtk-driver firefox-esr xvfb xauth
-    python3 python3-selenium python3-pil python3-brotli)
+    python3 python3-selenium python3-pil python3-fonttools python3-brotli)
 fi
 if [[ $set == test || $set == ci ]]; then
   packages+=(
@@ -68,6 +70,9 @@ if [[ ${TAVRIN_RENDER:-0} == 1 ]]; then
   packages+=(imagemagick librsvg2-bin python3 python3-fonttools python3-brotli python3-pil fonts-arphic-ukai
     fonts-noto-cjk)
 fi
+if [[ ${TAVRIN_LIGHTHOUSE:-0} == 1 ]]; then
+  packages+=(chromium npm python3)
+fi
 if [[ ${TAVRIN_WINDOWS:-0} == 1 ]]; then
   # make windows: the cross compiler, Qt's build from the Debian source, the setup program,
   # and Wine with a display, a window manager and key events for the tests.
@@ -78,7 +83,19 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+# Lighthouse, exactly as the lock file has it, in the project's own folder.
+lighthouse() {
+  [[ ${TAVRIN_LIGHTHOUSE:-0} == 1 ]] || return 0
+  local folder
+  folder=$(cd "$(dirname "$0")/../bench/web/lighthouse" && pwd)
+  [[ -x $folder/node_modules/.bin/lighthouse ]] || npm ci --prefix "$folder" --no-audit --no-fund
+}
+
+if [[ ${#missing[@]} -eq 0 ]]; then
+  lighthouse
+  exit 0
+fi
 
 sudo=()
 if [[ $(id -u) -ne 0 ]]; then
@@ -89,3 +106,4 @@ echo "setup ($set): installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -qq
 "${sudo[@]}" apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout=900 "${missing[@]}"
+lighthouse

@@ -13,10 +13,17 @@ namespace {
 #pragma clang diagnostic ignored "-Wdollar-in-identifier-extension"
 
 // A render that cannot be fetched (the network off before it was ever kept) is
-// no fault: its picture box shows the picture's own pixels instead.
+// no fault: its picture box shows the picture's own pixels instead. Fetched for
+// later, it waits until the pictures on the page are in, so as not to hold
+// them up on a slow network.
 // clang-format off
 EM_JS(void, FetchQuietly, (const char* file), {
-  fetch(UTF8ToString(file)).catch(function() {});
+  var name = UTF8ToString(file);
+  var shown = Array.prototype.map.call(document.images, function(image) {
+    return image.decode().catch(function() {});
+  });
+  Promise.all(shown).then(function() { return fetch(name, { priority: "low" }); })
+    .catch(function() {});
 });
 // clang-format on
 

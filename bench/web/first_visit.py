@@ -10,7 +10,8 @@ web fonts, and no program. Figures: the bytes a static server sends on a first v
 service worker and every file the page and the worker fetch; text, script and wasm
 gzip-compressed as such a server sends them, pictures and fonts as they are), and the time
 from navigation to the first question drawn: its elements on the page, the fonts and
-pictures decoded, one frame.
+pictures decoded, one frame. Then the site's first visit is weighed again on the screens of
+SIZES, phones and tablets touched, once the page has fetched nothing new for a second.
 """
 
 import gzip
@@ -62,6 +63,10 @@ new MutationObserver((changes, observer) => {
 
 SETTLE_SECONDS = 1.5
 
+# The screens whose first visits are weighed: (width, height, device pixels per pixel, touch).
+SIZES = [(604, 488, 1, False), (1280, 800, 1, False), (1280, 800, 2, False), (390, 844, 3, True),
+         (768, 1024, 2, True)]
+
 COMPRESSED = (".html", ".js", ".wasm", ".webmanifest", ".json", ".css", ".svg", ".txt")
 
 
@@ -102,8 +107,12 @@ def sent_bytes(folder, paths):
     return total, raw
 
 
-def visit(server, folder, page, drawn, worker_files):
-    browser = Browser(server)
+def fetched(browser):
+    return browser.js("return performance.getEntriesByType('resource').map((e) => e.name)")
+
+
+def visit(server, folder, page, drawn, worker_files, size=None, whole=False):
+    browser = Browser(server, **(size or {}))
     try:
         # A visitor's browser is already running: the page is timed once the freshly started
         # one has settled, not while it still competes with its own start-up for the CPU.
@@ -111,7 +120,13 @@ def visit(server, folder, page, drawn, worker_files):
         browser.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": drawn})
         browser.driver.get(server.url + page)
         ms = browser.wait_for(lambda: browser.js("return window.firstQuestion"), "first question")
-        names = browser.js("return performance.getEntriesByType('resource').map((e) => e.name)")
+        names = fetched(browser)
+        # The sharper pictures the page fetches after the first question, for a later one
+        # and for the worker to keep: until a second passes with nothing new.
+        while whole:
+            time.sleep(1)
+            names, before = fetched(browser), names
+            whole = len(names) != len(before)
         paths = {page or "index.html"} | set(worker_files)
         for name in names:
             url = urllib.parse.urlparse(name)
@@ -142,7 +157,6 @@ def main():
                 ms, size, paths = visit(server, folder, page, drawn, extra)
                 times[name].append(ms)
                 sizes[name] = (size, paths)
-        server.close()
         for name in ("site", "floor"):
             (sent, raw), paths = sizes[name]
             print(f"{name}: first visit {sent / 1024:.1f} KiB sent ({raw / 1024:.1f} KiB raw, "
@@ -151,6 +165,12 @@ def main():
         ratio = statistics.median(times["site"]) / statistics.median(times["floor"])
         print(f"time ratio site/floor: {ratio:.2f}")
         print("site files:", " ".join(sizes["site"][1]))
+        for width, height, density, touch in SIZES:
+            size = dict(width=width, height=height, ratio=density, mobile=touch)
+            _, (sent, raw), paths = visit(server, folder, "", SITE_DRAWN, worker_files, size, True)
+            print(f"site at {width}x{height}, ratio {density}{', touch' if touch else ''}: "
+                  f"{sent / 1000:.0f} kB ({sent / 1024:.1f} KiB) sent, {len(paths)} files")
+        server.close()
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 
