@@ -489,7 +489,7 @@ class Phone(Page):
         shots = []
         for _ in range(2):
             shots.append(Image.open(io.BytesIO(element.screenshot_as_png)).convert("RGB"))
-            b.js("document.querySelector('.tv-stage').classList.toggle('tv-touch')")
+            b.js("document.documentElement.classList.toggle('tv-touch')")
         # The list's text is smoothed a shade differently in its taller box; a line or a
         # border one device pixel off would be far more than this.
         largest = max(high for _, high in ImageChops.difference(*shots).getextrema())

@@ -4,7 +4,6 @@
 #include "number_pad.h"
 
 #include "dom.h"
-#include "fit.h"
 
 #include <emscripten/val.h>
 
@@ -89,7 +88,7 @@ bool NumberPadWanted() {
 
 void AddNumberPad(WebWindow& window) {
   if (!ThePad().element.isUndefined() || !NumberPadWanted()) return;
-  Stage()["classList"].call<void>("add", std::string("tv-touch"));
+  Document()["documentElement"]["classList"].call<void>("add", std::string("tv-touch"));
   for (const WebControl& control : window.controls) {
     if (control.design->kind != ControlKind::kIntegerEdit) continue;
     control.element.call<void>("setAttribute", std::string("inputmode"), std::string("none"));
