@@ -71,7 +71,9 @@ if [[ ${TAVRIN_RENDER:-0} == 1 ]]; then
     fonts-noto-cjk)
 fi
 if [[ ${TAVRIN_LIGHTHOUSE:-0} == 1 ]]; then
-  packages+=(chromium npm python3)
+  # Debian's npm, unless a Node.js from elsewhere brought its own.
+  packages+=(chromium python3)
+  command -v npm >/dev/null || packages+=(npm)
 fi
 if [[ ${TAVRIN_WINDOWS:-0} == 1 ]]; then
   # make windows: the cross compiler, Qt's build from the Debian source, the setup program,
