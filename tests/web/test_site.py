@@ -143,6 +143,22 @@ class Desktop(Page):
                 self.assertTrue(drawn[weight].strip())
                 self.assertEqual(missing_here, [])
 
+    def test_every_sharper_render_is_read(self):
+        # Denser screens get the renders as WebP, which this engine must read whole.
+        b = self.browser
+        folder = os.path.join(SITE, "pictures")
+        names = sorted(n for n in os.listdir(folder) if "@" in n)
+        self.assertTrue(names and all(n.endswith(".webp") for n in names), names)
+        widths = b.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            Promise.all(arguments[0].map((name) => {
+              const image = new Image();
+              image.src = "pictures/" + name;
+              return image.decode().then(() => image.naturalWidth, () => 0);
+            })).then(done);""", names)
+        self.assertEqual(dict(zip(names, widths)),
+                         {n: Image.open(os.path.join(folder, n)).width for n in names})
+
     def test_answers(self):
         b = self.browser
         # (what is typed, mark spoken, counters after) for a wrong, then a right answer.
