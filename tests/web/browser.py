@@ -293,15 +293,19 @@ class Browser:
 
     def _fit_window(self, width, height):
         """Sizes the window so that its viewport is width × height, whatever the browser's own
-        bars take."""
-        for _ in range(3):
+        bars take. A window without a window manager takes its new size a moment later, and on
+        a busy machine a request is now and then lost: asked again until the viewport agrees."""
+        deadline = time.monotonic() + 10
+        while True:
             inner = self.js("return [innerWidth, innerHeight]")
             if inner == [width, height]:
                 return
+            if time.monotonic() > deadline:
+                raise RuntimeError(f"{self.engine}: the viewport stays {inner}, not {[width, height]}")
             outer = self.driver.get_window_rect()
             self.driver.set_window_rect(width=outer["width"] + width - inner[0],
                                         height=outer["height"] + height - inner[1])
-        raise RuntimeError(f"{self.engine}: the viewport stays {inner}, not {[width, height]}")
+            time.sleep(0.2)
 
     def close(self):
         if self.driver is not None:

@@ -591,7 +591,9 @@ class StrictPolicy(unittest.TestCase):
             self.assertEqual(b.js("const r = arguments[0].getBoundingClientRect();"
                                   "return [r.left, r.top, r.width, r.height]",
                                   b.control("按钮_判断")), [368, 173, 80, 64])
-            self.assertEqual([b.pixel(4, 484), b.pixel(20, 170)], [GREEN, FACE])
+            # An engine may draw a picture a moment after the first question is on the page.
+            b.wait_for(lambda: [b.pixel(4, 484), b.pixel(20, 170)] == [GREEN, FACE],
+                       "the banner's green and the window's face")
             self.assertEqual(b.js("return getComputedStyle(document.body).marginTop"), "0px")
         with self.subTest("a wrong and a right answer"):
             for typed, counters in [(str(b.answer() + 1), ("0", "1")), (str(b.answer()), ("1", "1"))]:
@@ -789,8 +791,12 @@ MEAN_TOLERANCE = 12
 
 
 def settled(b):
-    """Waits for the fonts and two frames, so that the window is drawn as it stands."""
-    b.js("return document.fonts.ready.then(() => new Promise((done) =>"
+    """Waits for the fonts, the pictures decoded and two frames, so that the window is drawn as
+    it stands: WebKit may paint a picture some frames after the page has it."""
+    b.js("return document.fonts.ready"
+         ".then(() => Promise.all([...document.images].filter((i) => i.src)"
+         "    .map((i) => i.decode().catch(() => {}))))"
+         ".then(() => new Promise((done) =>"
          " requestAnimationFrame(() => requestAnimationFrame(done))))")
 
 
