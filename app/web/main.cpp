@@ -10,12 +10,44 @@
 #include "toolkit/form.h"
 #include "toolkit_web/picture_files.h"
 
+#include <emscripten.h>
+
 #include <cstdlib>
+
+namespace {
+
+// EM_ASYNC_JS names its functions with a '$'; its JavaScript is no C++ to format.
+#pragma clang diagnostic ignored "-Wdollar-in-identifier-extension"
+
+// Screen readers say that a page loads, and that it has loaded, once the browser
+// tells them its load is over, which comes a frame or two after the page's load
+// event; a window that has the focus before that has its question said first and
+// "loading" after it. The window shows once that is over, at most 0.8 s after
+// the program starts.
+// clang-format off
+EM_ASYNC_JS(void, WaitForThePageToSettle, (), {
+  var navigation = performance.getEntriesByType ? performance.getEntriesByType("navigation")[0] : null;
+  if (navigation && navigation.loadEventEnd > 0 && performance.now() - navigation.loadEventEnd > 100) return;
+  await new Promise(function(resolve) {
+    var limit = setTimeout(resolve, 800);
+    function settled() {
+      var done = function() { clearTimeout(limit); resolve(); };
+      requestAnimationFrame(function() { requestAnimationFrame(done); });
+      setTimeout(done, 100);
+    }
+    if (document.readyState === "complete") settled();
+    else addEventListener("load", settled, {once: true});
+  });
+});
+// clang-format on
+
+}  // namespace
 
 int main() {
   AllocateCopySlots();
   std::atexit(ReleaseCopySlots);
   SetPictureFileResolver(SharperPictureFile);
+  WaitForThePageToSettle();
   LoadWindow(MainForm());
   FetchSharperPictures(PictureScale());
   return RunMessageLoop();

@@ -3,9 +3,44 @@
 
 #include "dom.h"
 
+#include <emscripten.h>
+
 #include <cstdio>
 
 using emscripten::val;
+
+namespace {
+
+// EM_JS names its functions with a '$'; its JavaScript is no C++ to format.
+#pragma clang diagnostic ignored "-Wdollar-in-identifier-extension"
+
+// While the page still loads, readers say that it loads once they have heard of
+// the focus, and a control focused then has its name and the loading notice
+// said in the wrong order: the focus asked for goes to its element once the page
+// has loaded. Nothing scrolls: the stage is fitted to the viewport.
+// clang-format off
+EM_JS(void, InstallFocusOnceLoaded, (), {
+  var pending = null;
+  function focus(element) { element.focus({preventScroll: true}); }
+  Module["tavrinFocus"] = function(element) {
+    if (document.readyState === "complete" && pending === null) { focus(element); return; }
+    if (pending === null) {
+      var onLoaded = function() {
+        setTimeout(function() {
+          var element = pending;
+          pending = null;
+          if (element.isConnected) focus(element);
+        }, 0);
+      };
+      if (document.readyState === "complete") onLoaded();
+      else addEventListener("load", onLoaded, {once: true});
+    }
+    pending = element;
+  };
+});
+// clang-format on
+
+}  // namespace
 
 val Document() {
   return val::global("document");
@@ -21,6 +56,15 @@ val Utf8(std::string_view text) {
 
 std::string Utf8Of(const val& jsString) {
   return jsString.isString() ? jsString.as<std::string>() : std::string();
+}
+
+void Focus(const val& element) {
+  static const bool installed = [] {
+    InstallFocusOnceLoaded();
+    return true;
+  }();
+  (void)installed;
+  val::module_property("tavrinFocus")(element);
 }
 
 void SetStyle(const val& element, const char* property, const std::string& value) {

@@ -65,7 +65,7 @@ html, body { margin: 0; height: 100%; overflow: hidden; background: #fff;
   border: 0; border-radius: 0; background: transparent; color: #000;
   font: 18px/1 "Tavrin UI", sans-serif; }
 .tv-close:hover { background: #e81123; color: #fff; }
-.tv-live { position: absolute; width: 1px; height: 1px; overflow: hidden;
+.tv-live, .tv-reader { position: absolute; width: 1px; height: 1px; overflow: hidden;
   clip-path: inset(50%); white-space: nowrap; }
 )css";
 
