@@ -33,19 +33,23 @@ class Step:
     """`keys`: what is pressed, as xdotool names keys, in order; a ("type", f) entry types
     f(answer). `expected`: what the program must have the reader say, in order, each once.
     `unheard`: texts that must not be said in the step (after `unheard_after`, the index of an
-    expected item, where given)."""
+    expected item, where given). `names`: expected items that the reader may also say in
+    words of its own, such as the window's name in the page's title, and that are not
+    counted."""
 
-    def __init__(self, name, keys, expected, unheard=(), unheard_after=None):
+    def __init__(self, name, keys, expected, unheard=(), unheard_after=None, names=()):
         self.name = name
         self.keys = keys
         self.expected = expected
+        self.names = names
         self.unheard = unheard
         self.unheard_after = unheard_after
 
 
 STEPS = [
     # At start: the window, the answer box and the question, and nothing after the question.
-    Step("start", [], ["TavrinV2.0", "得数", QUESTION], unheard=["Loading"], unheard_after=2),
+    Step("start", [], ["TavrinV2.0", "得数", QUESTION], unheard=["Loading"], unheard_after=2,
+         names=["TavrinV2.0"]),
     # The judgement every time, the same one twice in a row and for an empty box too.
     Step("a wrong answer", [("type", wrong), "Return"], ["错了，再试一次"]),
     Step("the same wrong answer again", [("type", wrong), "Return"], ["错了，再试一次"]),

@@ -111,7 +111,7 @@ class Drill:
             raise Failure(f"{step.name}: expected {step.expected} in order")
         texts, places = found
         for text in texts:
-            if len(text) <= SHORT:
+            if len(text) <= SHORT or text in step.names:
                 continue
             said = sum(text in line for line in lines)
             if said != 1:
@@ -140,7 +140,7 @@ def start_web(orca, site):
     arguments = [CHROMIUM, "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
                  "--disable-background-networking", "--disable-component-update",
                  "--disable-sync", "--disable-dev-shm-usage", "--password-store=basic",
-                 "--disable-features=Translate", "--lang=zh-CN", "--accept-lang=zh-CN",
+                 "--disable-features=Translate,TranslateUI", "--lang=zh-CN", "--accept-lang=zh-CN",
                  "--force-renderer-accessibility", f"--user-data-dir={profile}",
                  "--window-position=0,0", "--window-size=900,700", server.url]
     process = orca.spawn(arguments, "chromium.log",

@@ -36,7 +36,17 @@ EM_JS(void, ApplyPendingDescriptionsOnLeaving, (), {
     else element.removeAttribute("aria-describedby");
   }, true);
 });
+// A description that has just changed, for the focus (dom.h) until the turn is over.
+EM_JS(void, MarkNewDescriptionOf, (emscripten::EM_VAL handle), {
+  var element = Emval.toValue(handle);
+  element.dataset.newDescription = "";
+  setTimeout(function() { delete element.dataset.newDescription; }, 0);
+});
 // clang-format on
+
+void MarkNewDescription(const val& element) {
+  MarkNewDescriptionOf(element.as_handle());
+}
 
 std::string DescriptionId(ControlRef ref) {
   return "tv-description-" + std::to_string(ref.window) + "-" + std::to_string(ref.control);
@@ -133,6 +143,7 @@ void SetAccessibleDescription(ControlRef ref, std::string_view description) {
     return;
   }
   element["dataset"].delete_("pendingDescription");
+  MarkNewDescription(element);
   holder.set("textContent", Utf8(description));
   SetOrRemove(element, "aria-describedby", description.empty() ? "" : std::string_view(id));
 }

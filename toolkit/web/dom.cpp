@@ -14,28 +14,23 @@ namespace {
 // EM_JS names its functions with a '$'; its JavaScript is no C++ to format.
 #pragma clang diagnostic ignored "-Wdollar-in-identifier-extension"
 
-// While the page still loads, readers say that it loads once they have heard of
-// the focus, and a control focused then has its name and the loading notice
-// said in the wrong order: the focus asked for goes to its element once the page
-// has loaded. Nothing scrolls: the stage is fitted to the viewport.
+// Readers told of a control's new description in the same turn as the focus
+// coming to it say the description twice, once with the control and once as
+// news: the focus comes a turn later to a control whose description has just
+// changed, when the description is no news to them, as on the desktop. A focus
+// asked for later in the turn goes first and takes its place. Nothing scrolls:
+// the stage is fitted to the viewport.
 // clang-format off
-EM_JS(void, InstallFocusOnceLoaded, (), {
-  var pending = null;
+EM_JS(void, InstallFocus, (), {
+  var turn = 0;
   function focus(element) { element.focus({preventScroll: true}); }
   Module["tavrinFocus"] = function(element) {
-    if (document.readyState === "complete" && pending === null) { focus(element); return; }
-    if (pending === null) {
-      var onLoaded = function() {
-        setTimeout(function() {
-          var element = pending;
-          pending = null;
-          if (element.isConnected) focus(element);
-        }, 0);
-      };
-      if (document.readyState === "complete") onLoaded();
-      else addEventListener("load", onLoaded, {once: true});
+    var mine = ++turn;
+    if (element.dataset && element.dataset.newDescription !== undefined) {
+      setTimeout(function() { if (mine === turn && element.isConnected) focus(element); }, 0);
+      return;
     }
-    pending = element;
+    focus(element);
   };
 });
 // clang-format on
@@ -60,7 +55,7 @@ std::string Utf8Of(const val& jsString) {
 
 void Focus(const val& element) {
   static const bool installed = [] {
-    InstallFocusOnceLoaded();
+    InstallFocus();
     return true;
   }();
   (void)installed;
