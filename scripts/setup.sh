@@ -44,6 +44,11 @@ if [[ $set == web-test || $set == ci ]]; then
   # transfer figures.
   packages+=(chromium chromium-driver webkit2gtk-driver firefox-esr xvfb xauth
     python3 python3-selenium python3-pil python3-brotli)
+  # The screen reader test in Chromium: Orca on the AT-SPI bus of a D-Bus session of its own,
+  # keys through the X server, pgrep for another Orca of the same user.
+  packages+=(orca at-spi2-core dbus xdotool procps)
+  # axe-core comes from the npm registry, at the version tests/web/axe/package-lock.json holds.
+  command -v npm >/dev/null || packages+=(npm)
 fi
 if [[ $set == test || $set == ci ]]; then
   packages+=(
@@ -74,11 +79,24 @@ if [[ ${TAVRIN_WINDOWS:-0} == 1 ]]; then
   packages+=(g++-mingw-w64-x86-64-posix dpkg-dev perl python3 xz-utils nsis wine64 wine xvfb xauth openbox xdotool x11-utils imagemagick unzip fonts-dejavu-core)
 fi
 
+# axe-core for the browser tests, as locked; again only when it is not there.
+install_axe() {
+  [[ $set == web-test || $set == ci ]] || return 0
+  local folder
+  folder="$(dirname "$0")/../tests/web/axe"
+  [[ -f $folder/node_modules/axe-core/package.json ]] && return 0
+  echo "setup ($set): installing axe-core with npm ci"
+  (cd "$folder" && npm ci --no-audit --no-fund --loglevel=error)
+}
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+if [[ ${#missing[@]} -eq 0 ]]; then
+  install_axe
+  exit 0
+fi
 
 sudo=()
 if [[ $(id -u) -ne 0 ]]; then
@@ -89,3 +107,4 @@ echo "setup ($set): installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -qq
 "${sudo[@]}" apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout=900 "${missing[@]}"
+install_axe

@@ -48,13 +48,16 @@ constexpr std::int32_t Id(AboutControl c) {
 }
 
 // The part of the main window the About window deals with: the answer box that
-// gets the focus back, the About button with its real handler, and one more
-// button to see whether the main window takes input.
-constexpr std::array<PlaceRow, 3> kMainPlaces{{
+// gets the focus back, the About button with its real handler, one more button
+// to see whether the main window takes input, and the mark box, whose notice for
+// readers the About button withdraws with the box's.
+constexpr std::array<PlaceRow, 4> kMainPlaces{{
     {Id(MainControl::编辑框_数和), "编辑框_数和", ControlKind::kIntegerEdit, 0, 8, 8, 72, 40, 1,
      true, true},
     {Id(MainControl::按钮1), "按钮1", ControlKind::kButton, 0, 8, 56, 81, 29, 2, true, true},
     {Id(MainControl::按钮2), "按钮2", ControlKind::kButton, 0, 100, 56, 90, 30, 3, true, true},
+    {Id(MainControl::图片框_正误), "图片框_正误", ControlKind::kPictureBox, 0, 200, 8, 72, 79, 4,
+     true, false},
 }};
 constexpr std::array<LookRow, 3> kMainLooks{{
     {Id(MainControl::编辑框_数和),

@@ -85,15 +85,10 @@ class LabelAccessible : public QAccessibleWidget {
 // labels that name it by their relation, which a QLabel whose buddy the list is
 // makes; readers then say the label in place of the name, and so the label
 // carries both, the name and the item ("范围 1～5分"), as a page's list is
-// read. This label is never shown.
-QString ListNameLabelName(const QWidget& list) {
-  return list.objectName() + QStringLiteral("_name");
-}
-
+// read. This label is never shown and is no control: it has no object name.
 class ListNameLabel : public QLabel {
  public:
   explicit ListNameLabel(QComboBox& list) : QLabel(list.parentWidget()), list_(&list) {
-    setObjectName(ListNameLabelName(list));
     setVisible(false);
     setBuddy(&list);
     connect(&list, &QComboBox::currentTextChanged, this, [this] { Update(); });
@@ -108,7 +103,7 @@ class ListNameLabel : public QLabel {
 
  private:
   void Update() {
-    const QString item = list_ != nullptr ? list_->currentText() : QString();
+    const QString item = list_->currentText();
     setText(item.isEmpty() ? name_ : name_ + QLatin1Char(' ') + item);
   }
 
@@ -117,8 +112,10 @@ class ListNameLabel : public QLabel {
 };
 
 void NameList(QComboBox& list, const QString& name) {
-  auto* label = list.parentWidget()->findChild<ListNameLabel*>(ListNameLabelName(list),
-                                                                Qt::FindDirectChildrenOnly);
+  ListNameLabel* label = nullptr;
+  for (QLabel* sibling : list.parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    if (sibling->buddy() == &list) label = static_cast<ListNameLabel*>(sibling);
+  }
   if (name.isEmpty()) {
     delete label;
     return;
