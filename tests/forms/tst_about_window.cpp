@@ -15,6 +15,7 @@
 #include "toolkit/form.h"
 #include "toolkit/toolkit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QByteArray>
 #include <QColor>
@@ -206,6 +207,26 @@ class TestAboutWindow : public QObject {
     // The window system hands the activation back to the main window a little
     // after the About window has gone.
     QTRY_COMPARE(QApplication::activeWindow(), Main());
+  }
+
+  // Readers hear the description with the address in its gap, and neither the
+  // slogan nor the address on its own.
+  void readersHearTheWholeText() {
+    QVERIFY(WithAboutOpen([] {
+      const auto accessible = [](ControlRef ref) {
+        return QAccessible::queryAccessibleInterface(Widget(ref));
+      };
+      QCOMPARE(accessible(kAboutDescription)->text(QAccessible::Name),
+               QStringLiteral("本程序完全免费，自动出题进行20以内的口算练习，学生看题，“得数”填入"
+                              "输入框中后直接按回车键或是点击判断按钮，正确的进入下一题，能对出题"
+                              "范围进行修改。欢迎到我的网站 %1 走一走。")
+                   .arg(QString::fromUtf8(kMakerAddress.data(),
+                                          static_cast<qsizetype>(kMakerAddress.size()))));
+      QVERIFY(accessible(kAboutAddress)->state().invisible);
+      QVERIFY(accessible(kAboutSlogan)->state().invisible);
+      QVERIFY(!accessible(kAboutDescription)->state().invisible);
+      QCOMPARE(accessible(kAboutWindow)->role(), QAccessible::Dialog);
+    }));
   }
 
   void theWindow() {
