@@ -17,7 +17,9 @@ namespace {
 // Readers told of a control's new description in the same turn as the focus
 // coming to it say the description twice, once with the control and once as
 // news: the focus comes a turn later to a control whose description has just
-// changed, when the description is no news to them, as on the desktop. A focus
+// changed, once the browser has drawn a frame with the change (a tenth of a
+// second at most, where it draws none), when the description is no news to
+// them, as on the desktop. A focus
 // asked for later in the turn goes first and takes its place. Nothing scrolls:
 // the stage is fitted to the viewport.
 // clang-format off
@@ -27,7 +29,15 @@ EM_JS(void, InstallFocus, (), {
   Module["tavrinFocus"] = function(element) {
     var mine = ++turn;
     if (element.dataset && element.dataset.newDescription !== undefined) {
-      setTimeout(function() { if (mine === turn && element.isConnected) focus(element); }, 0);
+      // The browser tells readers of the page's changes as it draws the next frame.
+      var done = false;
+      var later = function() {
+        if (done) return;
+        done = true;
+        if (mine === turn && element.isConnected) focus(element);
+      };
+      requestAnimationFrame(function() { setTimeout(later, 0); });
+      setTimeout(later, 100);
       return;
     }
     focus(element);
