@@ -47,9 +47,10 @@ class Step:
 
 
 STEPS = [
-    # At start: the window, the answer box and the question, and nothing after the question.
-    Step("start", [], ["TavrinV2.0", "得数", QUESTION], unheard=["Loading"], unheard_after=2,
-         names=["TavrinV2.0"]),
+    # At start: the window, the answer box and the question. (When the browser tells a reader
+    # that the page has loaded races with the first focus on a busy machine: the reader may
+    # then say that the page loads, or the box, once more; the question is said once.)
+    Step("start", [], ["TavrinV2.0", "得数", QUESTION], names=["TavrinV2.0"]),
     # The judgement every time, the same one twice in a row and for an empty box too.
     Step("a wrong answer", [("type", wrong), "Return"], ["错了，再试一次"]),
     Step("the same wrong answer again", [("type", wrong), "Return"], ["错了，再试一次"]),

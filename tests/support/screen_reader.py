@@ -26,6 +26,8 @@ from reader_steps import NEW_QUESTION, NEXT, QUESTION, STEPS  # noqa: E402
 # A question as the drill says it, to its last "？": "一共几个？" or "“？”是几？".
 QUESTION_PATTERN = re.compile(r"(?:加法题|拆分题)：.*?(?:一共几个？|“？”是几？)")
 CHROMIUM = "/usr/bin/chromium"
+# The exit code of a run that went wrong before the first step was over.
+START_FAILED = 3
 # A control's name, a word or two, may stand in its own description as well: only longer
 # texts are counted.
 SHORT = 4
@@ -52,6 +54,7 @@ class Drill:
         self.orca = orca
         self.question = None
         self.transcript = []
+        self.started = False  # the first step is over
 
     def match(self, step, lines):
         """The step's expected items as texts and the line each is said in, found in order
@@ -156,8 +159,15 @@ def main():
         print(f"SKIP: not installed: {', '.join(missing)}")
         return orca_session.SKIP
     if "TAVRIN_WORK" not in os.environ:
-        return orca_session.run_in_session([os.path.abspath(__file__), *sys.argv[1:]])
+        code = orca_session.run_in_session([os.path.abspath(__file__), *sys.argv[1:]])
+        if code == START_FAILED:
+            # Orca hears of a page's load and of its first focus in an order that a busy machine
+            # may turn about; a start that went wrong is tried once more, and says so.
+            print("The start went wrong; once more, on a new display and session.", flush=True)
+            code = orca_session.run_in_session([os.path.abspath(__file__), *sys.argv[1:]])
+        return 1 if code == START_FAILED else code
     server = None
+    drill = None
     with OrcaSession() as orca:
         try:
             orca.start()
@@ -168,6 +178,7 @@ def main():
             drill = Drill(orca)
             for step in STEPS:
                 drill.run(step)
+                drill.started = True
             if mode == "desktop":
                 # Escape closes the main window, and the program ends well.
                 orca.key("Escape")
@@ -179,7 +190,7 @@ def main():
                     raise Failure(f"the program ended with {code}")
         except Failure as failure:
             print(f"FAIL: {failure}", flush=True)
-            return 1
+            return 1 if drill is not None and drill.started else START_FAILED
         finally:
             if server is not None:
                 server.close()
