@@ -72,10 +72,8 @@ bool IsLabel(const WebControl& control) {
 
 // A picture says nothing until it is named: no name is no picture to a reader.
 void ApplyReaderHidden(const WebControl& control) {
-  const bool unnamedPicture =
-      control.design->kind == ControlKind::kPictureBox && !control.named;
-  SetOrRemove(control.element, "aria-hidden",
-              control.readerHidden || unnamedPicture ? "true" : "");
+  const bool unnamedPicture = control.design->kind == ControlKind::kPictureBox && !control.named;
+  SetOrRemove(control.element, "aria-hidden", control.readerHidden || unnamedPicture ? "true" : "");
 }
 
 // A label's given name is read in place of its text, from an element of its own

@@ -75,8 +75,7 @@ struct WindowMarkup {
 
 // The page lists the controls as a reader walks the screen (tab_order.h), and Tab takes them
 // in that order, as on the desktop: the form's own order is its stacking order.
-void AddMarkup(const Form& form, std::int32_t windowId, std::int32_t parent,
-               WindowMarkup& markup) {
+void AddMarkup(const Form& form, std::int32_t windowId, std::int32_t parent, WindowMarkup& markup) {
   std::vector<const PlaceRow*> children;
   std::vector<TabStopBox> boxes;
   for (const PlaceRow& place : form.places) {
