@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kMarkMilliseconds = 1000;
 constexpr int kEnterKey = 13;
+constexpr int kCountersKey = 113;  // F2
 
 // Set while a mark is showing. The wait dispatches events, so Enter or the
 // judge button could otherwise judge the same answer again from inside it:
@@ -32,12 +33,12 @@ struct JudgingGuard {
 
 }  // namespace
 
-void CheckAnswer() {
+void CheckAnswer(HandedIn how) {
   if (judging) return;
   const JudgingGuard guard;
 
   const bool right = Judge(drillState, GetText(kAnswerBox, Property::kCaption));
-  // The previous next-question announcement gives way to the mark's.
+  // The previous announcement gives way to the mark's, which is said every time.
   Announce(kAnswerBox, "");
   SetPicture(kMark, right ? MarkRight() : MarkWrong());
   SetAccessibleName(kMark, SpokenMark(right));
@@ -49,14 +50,18 @@ void CheckAnswer() {
   SetPicture(kMark, EmptyPicture());
   SetAccessibleName(kMark, "");
   Announce(kMark, "");
-  SetText(kAnswerBox, Property::kCaption, "");
+  // The next question is the box's description before the focus comes back to it
+  // from the judge button, so that readers say it once, with the box; the box is
+  // emptied after that: readers told of a change in a box that is not focused yet
+  // take the focus that follows as no news.
+  if (right) NextQuestion();
   SetFocus(kAnswerBox);
+  SetText(kAnswerBox, Property::kCaption, "");
   if (right) {
-    NextQuestion();
     ++drillState.solvedCount;
     SetText(kSolvedLabel, Property::kCaption, NumberText(drillState.solvedCount));
-    // The answer box keeps the focus, so a reader would not read it again.
-    Announce(kAnswerBox, SpokenNextQuestion(drillState));
+    // The box kept the focus, so a reader would not read it again.
+    if (how == HandedIn::kByEnter) Announce(kAnswerBox, SpokenNextQuestion(drillState));
   } else {
     const std::int32_t errors = TextToInteger(GetText(kErrorLabel, Property::kCaption));
     SetText(kErrorLabel, Property::kCaption, NumberText(errors + 1.0));
@@ -64,7 +69,12 @@ void CheckAnswer() {
 }
 
 void AnswerKeyPressed(int keyCode) {
-  if (keyCode == kEnterKey) CheckAnswer();
+  if (keyCode == kEnterKey) {
+    CheckAnswer(HandedIn::kByEnter);
+  } else if (keyCode == kCountersKey) {
+    Announce(kAnswerBox, SpokenCounters(GetText(kSolvedLabel, Property::kCaption),
+                                        GetText(kErrorLabel, Property::kCaption)));
+  }
 }
 
 void ResetCounters() {
@@ -73,6 +83,7 @@ void ResetCounters() {
   SetText(kSolvedLabel, Property::kCaption, "");
   SetText(kErrorLabel, Property::kCaption, "");
   SetNumber(kRangeCombo, Property::kDisabled, 0);
+  Announce(kAnswerBox, SpokenCountersCleared());
 }
 
 // The click count is kept but not shown: the label beside "总题数：" is the
@@ -82,8 +93,11 @@ void ChangeFruit() {
   SetFocus(kAnswerBox);
   drillState.fruitKind = Random(1, 4);
   SetFocus(kAnswerBox);
+  Announce(kAnswerBox, SpokenFruitChange());
 }
 
+// The list hands the focus back to the box at once, so the new range is told.
 void RangeSelected() {
   SetFocus(kAnswerBox);
+  Announce(kAnswerBox, SpokenRange(GetText(kRangeCombo, Property::kCaption)));
 }

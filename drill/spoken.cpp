@@ -49,3 +49,20 @@ std::string SpokenMark(bool right) {
 std::string SpokenNextQuestion(const DrillState& state) {
   return "下一题。" + SpokenQuestion(state);
 }
+
+std::string SpokenRange(const std::string& itemText) {
+  return "范围 " + itemText;
+}
+
+std::string SpokenFruitChange() {
+  return "下一题起换一种水果";
+}
+
+std::string SpokenCountersCleared() {
+  return "总题数和错次数都已清空";
+}
+
+std::string SpokenCounters(const std::string& solvedText, const std::string& errorText) {
+  const auto shown = [](const std::string& text) { return text.empty() ? std::string("0") : text; };
+  return "总题数 " + shown(solvedText) + "，错次数 " + shown(errorText);
+}

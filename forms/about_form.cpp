@@ -66,7 +66,7 @@ constexpr std::array<PictureRow, 1> kPictures{{
 }};
 
 constexpr std::array<EventRow, 3> kEvents{{
-    {Id(AboutControl::kWindow), Event::kCreated, PlaceMakerAddress},
+    {Id(AboutControl::kWindow), Event::kCreated, AboutCreated},
     {Id(AboutControl::图片框2), Event::kLeftButtonPressed, MakerPagePressed},
     {Id(AboutControl::透明标签1), Event::kLeftButtonPressed, MakerPagePressed},
 }};

@@ -69,3 +69,29 @@ void PlaceMakerAddress(const EventArgs&) {
     SetNumber(kAboutAddress, Property::kWidth, std::ceil(textWidth));
   }
 }
+
+std::string SpokenAboutText(std::string_view description, std::string_view address) {
+  std::string text(description);
+  if (const auto blanks = LastBlankRun(text)) {
+    text.replace(blanks->first, blanks->second - blanks->first, " " + std::string(address) + " ");
+  }
+  std::string spoken;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find("\r\n", start);
+    if (end == std::string::npos) end = text.size();
+    std::size_t first = text.find_first_not_of(' ', start);
+    if (first != std::string::npos && first < end) spoken.append(text, first, end - first);
+    start = end + 2;
+  }
+  return spoken;
+}
+
+void AboutCreated(const EventArgs& args) {
+  PlaceMakerAddress(args);
+  SetAccessibleName(kAboutDescription,
+                    SpokenAboutText(GetText(kAboutDescription, Property::kCaption),
+                                    GetText(kAboutAddress, Property::kCaption)));
+  SetHiddenFromReaders(kAboutAddress, true);
+  SetHiddenFromReaders(kAboutSlogan, true);
+}

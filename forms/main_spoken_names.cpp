@@ -22,7 +22,8 @@ constexpr SpokenRow kSpoken[] = {
     {MainControl::图片框_正误, "", "判断结果"},
     {MainControl::标签_出题数量, "", "总题数"},
     {MainControl::标签_错题数, "", "错次数"},
-    {MainControl::组合框_20以内范围, "出题范围", "两组一共不超过几"},
+    // As the label beside it says.
+    {MainControl::组合框_20以内范围, "范围", "两组一共不超过几"},
     {MainControl::按钮2, "换种水果", "下一题起换一种水果图片"},
     {MainControl::按钮_归零, "归零", "清除总题数和错次数"},
     {MainControl::按钮1, "关于", "关于本程序"},

@@ -31,6 +31,10 @@ void BannerPressed(const EventArgs&) {
 }
 
 void AboutClicked(const EventArgs&) {
+  // What the main window last told readers is over: they would hear it again
+  // when the window comes back.
+  Announce(Ref(MainControl::编辑框_数和), "");
+  Announce(Ref(MainControl::图片框_正误), "");
   OpenAboutWindow();
   // The About window runs its own loop; the main window may have been closed meanwhile,
   // and focusing a control of a window that is gone would be a fatal error.

@@ -46,6 +46,11 @@ if [[ $set == web-test || $set == ci ]]; then
   # web fonts hold, and brotli for the bench's transfer figures.
   packages+=(chromium chromium-driver webkit2gtk-driver firefox-esr xvfb xauth
     python3 python3-selenium python3-pil python3-fonttools python3-brotli)
+  # The screen reader test in Chromium: Orca on the AT-SPI bus of a D-Bus session of its own,
+  # keys through the X server, pgrep for another Orca of the same user.
+  packages+=(orca at-spi2-core dbus xdotool procps)
+  # axe-core comes from the npm registry, at the version tests/web/axe/package-lock.json holds.
+  command -v npm >/dev/null || packages+=(npm)
 fi
 if [[ $set == test || $set == ci ]]; then
   packages+=(
@@ -81,6 +86,16 @@ if [[ ${TAVRIN_WINDOWS:-0} == 1 ]]; then
   packages+=(g++-mingw-w64-x86-64-posix dpkg-dev perl python3 xz-utils nsis wine64 wine xvfb xauth openbox xdotool x11-utils imagemagick unzip fonts-dejavu-core)
 fi
 
+# axe-core for the browser tests, as locked; again only when it is not there.
+install_axe() {
+  [[ $set == web-test || $set == ci ]] || return 0
+  local folder
+  folder="$(dirname "$0")/../tests/web/axe"
+  [[ -f $folder/node_modules/axe-core/package.json ]] && return 0
+  echo "setup ($set): installing axe-core with npm ci"
+  (cd "$folder" && npm ci --no-audit --no-fund --loglevel=error)
+}
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -96,6 +111,7 @@ lighthouse() {
 
 if [[ ${#missing[@]} -eq 0 ]]; then
   lighthouse
+  install_axe
   exit 0
 fi
 
@@ -109,3 +125,4 @@ export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -qq
 "${sudo[@]}" apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout=900 "${missing[@]}"
 lighthouse
+install_axe

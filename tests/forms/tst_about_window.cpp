@@ -15,6 +15,7 @@
 #include "toolkit/form.h"
 #include "toolkit/toolkit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QByteArray>
 #include <QColor>
@@ -48,13 +49,16 @@ constexpr std::int32_t Id(AboutControl c) {
 }
 
 // The part of the main window the About window deals with: the answer box that
-// gets the focus back, the About button with its real handler, and one more
-// button to see whether the main window takes input.
-constexpr std::array<PlaceRow, 3> kMainPlaces{{
+// gets the focus back, the About button with its real handler, one more button
+// to see whether the main window takes input, and the mark box, whose notice for
+// readers the About button withdraws with the box's.
+constexpr std::array<PlaceRow, 4> kMainPlaces{{
     {Id(MainControl::编辑框_数和), "编辑框_数和", ControlKind::kIntegerEdit, 0, 8, 8, 72, 40, 1,
      true, true},
     {Id(MainControl::按钮1), "按钮1", ControlKind::kButton, 0, 8, 56, 81, 29, 2, true, true},
     {Id(MainControl::按钮2), "按钮2", ControlKind::kButton, 0, 100, 56, 90, 30, 3, true, true},
+    {Id(MainControl::图片框_正误), "图片框_正误", ControlKind::kPictureBox, 0, 200, 8, 72, 79, 4,
+     true, false},
 }};
 constexpr std::array<LookRow, 3> kMainLooks{{
     {Id(MainControl::编辑框_数和),
@@ -203,6 +207,26 @@ class TestAboutWindow : public QObject {
     // The window system hands the activation back to the main window a little
     // after the About window has gone.
     QTRY_COMPARE(QApplication::activeWindow(), Main());
+  }
+
+  // Readers hear the description with the address in its gap, and neither the
+  // slogan nor the address on its own.
+  void readersHearTheWholeText() {
+    QVERIFY(WithAboutOpen([] {
+      const auto accessible = [](ControlRef ref) {
+        return QAccessible::queryAccessibleInterface(Widget(ref));
+      };
+      QCOMPARE(accessible(kAboutDescription)->text(QAccessible::Name),
+               QStringLiteral("本程序完全免费，自动出题进行20以内的口算练习，学生看题，“得数”填入"
+                              "输入框中后直接按回车键或是点击判断按钮，正确的进入下一题，能对出题"
+                              "范围进行修改。欢迎到我的网站 %1 走一走。")
+                   .arg(QString::fromUtf8(kMakerAddress.data(),
+                                          static_cast<qsizetype>(kMakerAddress.size()))));
+      QVERIFY(accessible(kAboutAddress)->state().invisible);
+      QVERIFY(accessible(kAboutSlogan)->state().invisible);
+      QVERIFY(!accessible(kAboutDescription)->state().invisible);
+      QCOMPARE(accessible(kAboutWindow)->role(), QAccessible::Dialog);
+    }));
   }
 
   void theWindow() {

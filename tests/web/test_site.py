@@ -6,7 +6,8 @@
 
 ENGINE is chromium, webkit (on the X display in $DISPLAY) or firefox. Every engine runs the
 same groups of cases but for those that need Chromium's DevTools (Phone, Composition,
-OfflineAfterOneVisit), which tests/web/CMakeLists.txt lists for Chromium alone.
+OfflineAfterOneVisit) and Readers, which one engine is enough for: tests/web/CMakeLists.txt lists
+them for Chromium alone.
 """
 
 import io
@@ -235,7 +236,65 @@ class Desktop(Page):
             self.assertTrue(fruits <= {"玉米", "香蕉", "胡萝卜", "黄瓜"}, names())
         with self.subTest("range"):
             Select(b.control("组合框_20以内范围")).select_by_visible_text("1～20分")
-            self.assertEqual(b.focused_name(), "编辑框_数和")
+            # The list's new item reaches the program a turn after the list has it.
+            b.wait_for(lambda: b.focused_name() == "编辑框_数和", "the focus back in the box")
+
+
+AXE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "axe", "node_modules", "axe-core",
+                   "axe.min.js")
+# The page in the order a reader walks it, top to bottom and left to right, the first group's
+# pictures before the second's (the templates are hidden and read by no one).
+READING_ORDER = ["标签_遮住数1图片1", "标签_遮住数1图片", "图片框_数1图1", "图片框_数1图2", "图片框_大括号",
+                 "标签_总数", "标签4", "标签3", "编辑框_数和", "按钮_判断", "图片框_正误",
+                 "分组框_20以内分开关", "标签2", "组合框_20以内范围", "标签6", "标签1", "标签_出题数量",
+                 "标签5", "标签_错题数", "按钮2", "按钮_归零", "按钮1", "图片框2", "标签7"]
+
+
+class Readers(Page):
+    """What screen readers find in the page; what they say is tests/support/screen_reader.py's."""
+
+    def test_the_page_follows_the_screen(self):
+        b = self.browser
+        names = b.js(f"return [...document.querySelectorAll('{MAIN_SELECTOR} [data-name]')]"
+                     ".map((e) => e.dataset.name).filter((n) => !n.includes('#'))")
+        self.assertEqual(names, READING_ORDER)
+        self.assertEqual(b.js("return [...document.querySelectorAll('[tabindex]')]"
+                              ".filter((e) => e.tabIndex > 0).length"), 0)
+        self.assertEqual(b.js("return [...document.querySelectorAll('[role=main]')]"
+                              ".map((e) => e.getAttribute('aria-label'))"), ["TavrinV2.0"])
+        # The first group's pictures, under the cover in a brace question, and the empty mark box
+        # are hidden from readers; the second group's are named.
+        pictures = b.js("""return [...document.querySelectorAll('[data-name^="图片框_数1图"][data-name*="#"]')]
+            .filter((e) => e.style.display !== 'none')
+            .map((e) => [e.dataset.name.split('#')[0], e.getAttribute('aria-hidden'),
+                         e.getAttribute('aria-label')]);""")
+        mode = b.question()[0]
+        for template, hidden, name in pictures:
+            with self.subTest(template=template):
+                covered = mode == 1 and template == "图片框_数1图1"
+                self.assertEqual((hidden, name is None), ("true", True) if covered else (None, False))
+        self.assertEqual(b.js("return document.querySelector('[data-name=\"图片框_正误\"]')"
+                              ".getAttribute('aria-hidden')"), "true")
+
+    def test_no_serious_fault_that_axe_finds(self):
+        """axe-core on the main window, then on About."""
+        b = self.browser
+        with open(AXE, encoding="utf-8") as script:
+            b.js(script.read())
+        faults = {}
+        for window in ("main", "About"):
+            if window == "About":
+                self.click("按钮1")
+                b.wait_for(lambda: b.js(f"return !!document.querySelector('{ABOUT_SELECTOR}')"),
+                           "About")
+            violations = b.driver.execute_async_script("""
+                const done = arguments[arguments.length - 1];
+                axe.run(document, {resultTypes: ["violations"]}).then(
+                    (r) => done(r.violations.map((v) => [v.id, v.impact, v.nodes.length])),
+                    (e) => done([["axe failed: " + e, "critical", 0]]));""")
+            print(f"axe, {window}: {violations}", flush=True)
+            faults[window] = [v for v in violations if v[1] in ("serious", "critical")]
+        self.assertEqual(faults, {"main": [], "About": []})
 
 
 class Composition(Page):

@@ -91,8 +91,13 @@ void Label::SetCaption(const QString& caption) {
   if (caption == caption_) return;
   caption_ = caption;
   // Screen readers read a label by its caption, as they would a QLabel.
-  setAccessibleName(caption.trimmed());
+  if (spokenName_.isEmpty()) setAccessibleName(caption.trimmed());
   update();
+}
+
+void Label::SetSpokenName(const QString& name) {
+  spokenName_ = name;
+  setAccessibleName(name.isEmpty() ? caption_.trimmed() : name);
 }
 
 void Label::SetColors(const QColor& text, const QColor& background) {

@@ -20,6 +20,8 @@ class Label : public QWidget {
 
   void SetCaption(const QString& caption);
   QString Caption() const { return caption_; }
+  // What screen readers read in place of the caption; empty: the caption.
+  void SetSpokenName(const QString& name);
 
   void SetColors(const QColor& text, const QColor& background);
   void SetAlignment(HAlign h, VAlign v);
@@ -43,6 +45,7 @@ class Label : public QWidget {
 
   bool transparent_;
   QString caption_;
+  QString spokenName_;
   QColor text_;
   QColor background_;
   Qt::Alignment hAlign_ = Qt::AlignLeft;

@@ -82,3 +82,15 @@ int TruncatedNumber(double value, double limit) {
   if (std::isnan(value)) return 0;
   return static_cast<int>(std::trunc(std::clamp(value, -limit, limit)));
 }
+
+void CheckReaderHiddenTarget(const PlaceRow* design) {
+  if (design == nullptr) Fail(kTypeMismatch);
+  switch (design->kind) {
+    case ControlKind::kLabel:
+    case ControlKind::kTransparentLabel:
+    case ControlKind::kPictureBox:
+      return;
+    default:
+      Fail(kTypeMismatch);
+  }
+}

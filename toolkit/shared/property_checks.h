@@ -33,3 +33,6 @@ void CheckItemIndex(int index, int itemCount);
 
 // A number written to a property, toward zero and within ±`limit`.
 int TruncatedNumber(double value, double limit);
+
+// What may be kept from screen readers: labels and picture boxes.
+void CheckReaderHiddenTarget(const PlaceRow* design);

@@ -18,3 +18,11 @@ struct TabStopBox {
 // left to right in a row, as the eye reads the window. Boxes whose spans overlap from top
 // to bottom share a row.
 std::vector<std::size_t> ScreenTabOrder(const std::vector<TabStopBox>& boxes);
+
+// The order a reader walks the boxes of one container, as indices into them: a box that lies
+// wholly within another (a picture on a board, an address in its text) comes right after the
+// smallest box it lies in, as part of it; the others, and the boxes within each, go as
+// ScreenTabOrder takes them. Of two boxes that cover each other exactly, the first holds the
+// second. For the boxes that Tab stops at, it is ScreenTabOrder's order where none lies in
+// another.
+std::vector<std::size_t> ScreenReadingOrder(const std::vector<TabStopBox>& boxes);

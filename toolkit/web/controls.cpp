@@ -130,8 +130,13 @@ std::string ComboOptions(const Form& form, std::int32_t combo) {
   return options;
 }
 
+std::string LegendId(std::int32_t windowId, std::int32_t id) {
+  return "tv-legend-" + std::to_string(windowId) + "-" + std::to_string(id);
+}
+
 // What goes between the control's tags.
-std::string Inside(const Form& form, const PlaceRow& place, const std::string& caption) {
+std::string Inside(const Form& form, const PlaceRow& place, std::int32_t windowId, std::int32_t id,
+                   const std::string& caption) {
   switch (place.kind) {
     case ControlKind::kLabel:
     case ControlKind::kTransparentLabel:
@@ -141,8 +146,8 @@ std::string Inside(const Form& form, const PlaceRow& place, const std::string& c
     case ControlKind::kCombo:
       return ComboOptions(form, place.id);
     case ControlKind::kGroupBox:
-      return "<div class=\"tv-frame\"></div><span class=\"tv-legend\">" + Escaped(caption) +
-             "</span>";
+      return "<div class=\"tv-frame\"></div><span class=\"tv-legend\" id=\"" +
+             LegendId(windowId, id) + "\">" + Escaped(caption) + "</span>";
     case ControlKind::kPictureBox:
       return "<img alt=\"\" draggable=\"false\">";
     case ControlKind::kIntegerEdit:
@@ -151,9 +156,13 @@ std::string Inside(const Form& form, const PlaceRow& place, const std::string& c
   return {};
 }
 
-// The attributes of the control's kind.
-std::string KindAttributes(const PlaceRow& place, const std::string& caption) {
+// The attributes of the control's kind. A group is named by its caption; a
+// picture is kept from readers until it is given a name.
+std::string KindAttributes(const PlaceRow& place, std::int32_t windowId, std::int32_t id,
+                           const std::string& caption) {
   switch (place.kind) {
+    case ControlKind::kGroupBox:
+      return " role=\"group\" aria-labelledby=\"" + LegendId(windowId, id) + "\"";
     case ControlKind::kButton:
       return " type=\"button\"";
     case ControlKind::kIntegerEdit:
@@ -162,7 +171,7 @@ std::string KindAttributes(const PlaceRow& place, const std::string& caption) {
              " spellcheck=\"false\" maxlength=\"" +
              std::to_string(kAnswerMaxLength) + "\" value=\"" + Escaped(caption) + "\"";
     case ControlKind::kPictureBox:
-      return " role=\"img\"";
+      return " role=\"img\" aria-hidden=\"true\"";
     default:
       return {};
   }
@@ -186,7 +195,7 @@ std::string DesignedStyle(const PlaceRow& place, const LookRow* look, bool visib
 }  // namespace
 
 ControlMarkup MarkupOf(const Form& form, const PlaceRow& place, std::int32_t windowId,
-                       std::int32_t id, int designedTabIndex) {
+                       std::int32_t id) {
   const LookRow* look = FindLook(form, place.id);
   const std::string caption = DesignedCaption(look);
   std::string name(place.name);
@@ -199,16 +208,15 @@ ControlMarkup MarkupOf(const Form& form, const PlaceRow& place, std::int32_t win
   const bool focusable = place.kind == ControlKind::kButton ||
                          place.kind == ControlKind::kIntegerEdit ||
                          place.kind == ControlKind::kCombo;
-  int tabIndex = designedTabIndex;
-  if (tabIndex == 0 && focusable && !place.tabStop) tabIndex = -1;
+  const bool outOfTabOrder = focusable && !place.tabStop;
   const std::string tag = TagFor(place.kind);
   ControlMarkup markup;
   markup.open = "<" + tag + " class=\"" + classes + "\" data-w=\"" + std::to_string(windowId) +
                 "\" data-c=\"" + std::to_string(id) + "\" data-name=\"" + Escaped(name) + "\"" +
-                KindAttributes(place, caption) +
-                (tabIndex != 0 ? " tabindex=\"" + std::to_string(tabIndex) + "\"" : "") + ">";
+                KindAttributes(place, windowId, id, caption) +
+                (outOfTabOrder ? " tabindex=\"-1\"" : "") + ">";
   if (place.kind != ControlKind::kIntegerEdit) {
-    markup.open += Inside(form, place, caption);
+    markup.open += Inside(form, place, windowId, id, caption);
     markup.close = "</" + tag + ">";
   }
   return markup;
@@ -243,7 +251,7 @@ WebControl ControlOf(const Form& form, const PlaceRow& place, std::int32_t id, v
 
 WebControl CreateCopy(const Form& form, const PlaceRow& place, std::int32_t windowId,
                       std::int32_t id, const val& original) {
-  const ControlMarkup markup = MarkupOf(form, place, windowId, id, 0);
+  const ControlMarkup markup = MarkupOf(form, place, windowId, id);
   original.call<void>("insertAdjacentHTML", std::string("beforebegin"), markup.open + markup.close);
   return ControlOf(form, place, id, original["previousElementSibling"], false);
 }

@@ -21,7 +21,7 @@ struct ControlMarkup {
   std::string close;
 };
 ControlMarkup MarkupOf(const Form& form, const PlaceRow& place, std::int32_t windowId,
-                       std::int32_t id, int designedTabIndex);
+                       std::int32_t id);
 
 // The control made from its markup's element: its designed place and look,
 // shown or hidden, showing its designed picture.

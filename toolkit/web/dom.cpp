@@ -3,9 +3,49 @@
 
 #include "dom.h"
 
+#include <emscripten.h>
+
 #include <cstdio>
 
 using emscripten::val;
+
+namespace {
+
+// EM_JS names its functions with a '$'; its JavaScript is no C++ to format.
+#pragma clang diagnostic ignored "-Wdollar-in-identifier-extension"
+
+// Readers told of a control's new description in the same turn as the focus
+// coming to it say the description twice, once with the control and once as
+// news: the focus comes a turn later to a control whose description has just
+// changed, once the browser has drawn a frame with the change (a tenth of a
+// second at most, where it draws none), when the description is no news to
+// them, as on the desktop. A focus
+// asked for later in the turn goes first and takes its place. Nothing scrolls:
+// the stage is fitted to the viewport.
+// clang-format off
+EM_JS(void, InstallFocus, (), {
+  var turn = 0;
+  function focus(element) { element.focus({preventScroll: true}); }
+  Module["tavrinFocus"] = function(element) {
+    var mine = ++turn;
+    if (element.dataset && element.dataset.newDescription !== undefined) {
+      // The browser tells readers of the page's changes as it draws the next frame.
+      var done = false;
+      var later = function() {
+        if (done) return;
+        done = true;
+        if (mine === turn && element.isConnected) focus(element);
+      };
+      requestAnimationFrame(function() { setTimeout(later, 0); });
+      setTimeout(later, 100);
+      return;
+    }
+    focus(element);
+  };
+});
+// clang-format on
+
+}  // namespace
 
 val Document() {
   return val::global("document");
@@ -21,6 +61,15 @@ val Utf8(std::string_view text) {
 
 std::string Utf8Of(const val& jsString) {
   return jsString.isString() ? jsString.as<std::string>() : std::string();
+}
+
+void Focus(const val& element) {
+  static const bool installed = [] {
+    InstallFocus();
+    return true;
+  }();
+  (void)installed;
+  val::module_property("tavrinFocus")(element);
 }
 
 void SetStyle(const val& element, const char* property, const std::string& value) {

@@ -17,6 +17,10 @@ emscripten::val CreateElement(const char* tag);
 emscripten::val Utf8(std::string_view text);  // a JS string from UTF-8 bytes
 std::string Utf8Of(const emscripten::val& jsString);
 
+// Gives the element the keyboard; a control whose accessible description has
+// just changed gets it a turn later (accessibility.cpp).
+void Focus(const emscripten::val& element);
+
 void SetStyle(const emscripten::val& element, const char* property, const std::string& value);
 std::string Px(double pixels);
 

@@ -91,8 +91,10 @@ EM_JS(void, InstallPageListeners, (const char* typedChars), {
   document.addEventListener("pointerup", function(e) {
     if (e.button === 0 && e.pointerType === "touch") send(e, 2);
   });
+  // A list's new item reaches the program a turn later: readers that hear of the
+  // focus leaving the list first keep its old item for good.
   document.addEventListener("change", function(e) {
-    if (e.target.tagName === "SELECT") send(e, 3);
+    if (e.target.tagName === "SELECT") setTimeout(function() { send(e, 3); }, 0);
   });
   document.addEventListener("focusout", function(e) {
     if (e.target.tagName === "INPUT") send(e, 4);

@@ -86,7 +86,7 @@ html, body { margin: 0; height: 100%; overflow: hidden; background: #fff;
 .tv-key { font: 52px/1 "Tavrin UI", sans-serif; padding: 0; display: flex;
   align-items: center; justify-content: center; }
 .tv-key.tv-judge { font-size: 40px; }
-.tv-live { position: absolute; width: 1px; height: 1px; overflow: hidden;
+.tv-live, .tv-reader { position: absolute; width: 1px; height: 1px; overflow: hidden;
   clip-path: inset(50%); white-space: nowrap; }
 )css";
 

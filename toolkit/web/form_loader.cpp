@@ -60,35 +60,13 @@ void CreateWindowElements(WebWindow& window, bool modal) {
     close["dataset"].set("close", std::to_string(window.id));
     title.call<void>("appendChild", close);
     window.root.call<void>("insertBefore", title, window.client);
+  } else {
+    // A reader finds each window as a landmark: the program's first as the page's main part.
+    window.root.call<void>("setAttribute", std::string("role"),
+                           std::string(Windows().All().size() == 1 ? "main" : "region"));
   }
   window.modal = modal;
   Stage().call<void>("appendChild", window.root);
-}
-
-// Tab follows the screen (tab_order.h), as on the desktop: the page's own order
-// would be the form's.
-std::map<const PlaceRow*, int> TabIndexes(const Form& form) {
-  std::vector<const PlaceRow*> stops;
-  std::vector<TabStopBox> boxes;
-  for (const PlaceRow& place : form.places) {
-    if (!place.tabStop) continue;
-    int left = place.left;
-    int top = place.top;
-    for (std::int32_t parent = place.parent; parent != 0;) {
-      const PlaceRow* outer = FindPlace(form, parent);
-      left += outer->left;
-      top += outer->top;
-      parent = outer->parent;
-    }
-    stops.push_back(&place);
-    boxes.push_back({left, top, place.width, place.height});
-  }
-  std::map<const PlaceRow*, int> indexes;
-  const std::vector<std::size_t> order = ScreenTabOrder(boxes);
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    indexes[stops[order[i]]] = static_cast<int>(i + 1);
-  }
-  return indexes;
 }
 
 struct WindowMarkup {
@@ -96,16 +74,22 @@ struct WindowMarkup {
   std::vector<const PlaceRow*> pageOrder;  // the controls as the page lists them
 };
 
-void AddMarkup(const Form& form, std::int32_t windowId, std::int32_t parent,
-               const std::map<const PlaceRow*, int>& tabIndexes, WindowMarkup& markup) {
+// The page lists the controls as a reader walks the screen (tab_order.h), and Tab takes them
+// in that order, as on the desktop: the form's own order is its stacking order.
+void AddMarkup(const Form& form, std::int32_t windowId, std::int32_t parent, WindowMarkup& markup) {
+  std::vector<const PlaceRow*> children;
+  std::vector<TabStopBox> boxes;
   for (const PlaceRow& place : form.places) {
     if (place.parent != parent) continue;
-    const auto tabIndex = tabIndexes.find(&place);
-    const ControlMarkup control = MarkupOf(form, place, windowId, place.id,
-                                           tabIndex == tabIndexes.end() ? 0 : tabIndex->second);
+    children.push_back(&place);
+    boxes.push_back({place.left, place.top, place.width, place.height});
+  }
+  for (const std::size_t i : ScreenReadingOrder(boxes)) {
+    const PlaceRow& place = *children[i];
+    const ControlMarkup control = MarkupOf(form, place, windowId, place.id);
     markup.text += control.open;
     markup.pageOrder.push_back(&place);
-    AddMarkup(form, windowId, place.id, tabIndexes, markup);
+    AddMarkup(form, windowId, place.id, markup);
     markup.text += control.close;
   }
 }
@@ -114,7 +98,7 @@ void AddMarkup(const Form& form, std::int32_t windowId, std::int32_t parent,
 // the program into the page costs, and a first visit waits for the window.
 void CreateControls(WebWindow& window) {
   WindowMarkup markup;
-  AddMarkup(window.form, window.id, 0, TabIndexes(window.form), markup);
+  AddMarkup(window.form, window.id, 0, markup);
   window.client.call<void>("insertAdjacentHTML", std::string("beforeend"), markup.text);
   const val elements = window.client.call<val>("querySelectorAll", std::string("[data-c]"));
   std::map<const PlaceRow*, val> elementOf;
@@ -129,9 +113,7 @@ void CreateControls(WebWindow& window) {
 
 // The window gets the keyboard unless one of its controls has it already.
 void TakeKeyboard(const WebWindow& window) {
-  if (!window.root.call<bool>("contains", Document()["activeElement"])) {
-    window.root.call<void>("focus");
-  }
+  if (!window.root.call<bool>("contains", Document()["activeElement"])) Focus(window.root);
 }
 
 // Creates the window and raises its created event; null when the handler
@@ -180,7 +162,5 @@ void LoadWindowModal(const Form& form) {
   // The dialog takes the keyboard, so that Escape reaches it.
   TakeKeyboard(*window);
   PumpUntil([id] { return Windows().Find(id) == nullptr; });
-  if (!previousFocus.isNull() && previousFocus["isConnected"].as<bool>()) {
-    previousFocus.call<void>("focus");
-  }
+  if (!previousFocus.isNull() && previousFocus["isConnected"].as<bool>()) Focus(previousFocus);
 }

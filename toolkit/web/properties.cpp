@@ -83,10 +83,9 @@ void SetWindowCaption(WebWindow& window, std::string_view text) {
   if (Windows().All().front().get() == &window && Utf8Of(Document()["title"]) != text) {
     Document().set("title", Utf8(text));
   }
-  if (window.modal) {
-    window.root.call<void>("setAttribute", std::string("aria-label"), Utf8(text));
-    window.root["firstChild"]["firstChild"].set("textContent", Utf8(text));
-  }
+  // Readers name the window's landmark, or the dialog, by its caption.
+  window.root.call<void>("setAttribute", std::string("aria-label"), Utf8(text));
+  if (window.modal) window.root["firstChild"]["firstChild"].set("textContent", Utf8(text));
 }
 
 }  // namespace
@@ -176,14 +175,7 @@ std::int32_t ComboItemValue(ControlRef ref, std::int32_t index) {
 
 void SetFocus(ControlRef ref) {
   const Target target = Windows().ResolveOrFail(ref);
-  if (target.control == nullptr) {
-    target.window->root.call<void>("focus");
-    return;
-  }
-  // No scrolling: the stage is fitted to the viewport and never scrolls.
-  val options = val::object();
-  options.set("preventScroll", true);
-  target.control->element.call<void>("focus", options);
+  Focus(target.control == nullptr ? target.window->root : target.control->element);
 }
 
 bool IsWindowLoaded(WindowId window) {

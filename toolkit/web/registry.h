@@ -21,6 +21,8 @@ struct WebControl : ControlRecord {
   emscripten::val shownAddress = emscripten::val::undefined();  // what the image draws from
   double stretch = 1;  // the factor on its text's width, where it is condensed
   emscripten::val notice = emscripten::val::undefined();  // what readers are told over it
+  bool named = false;                                     // it was given an accessible name
+  bool readerHidden = false;                              // kept from readers by the program
 };
 
 struct WebWindow : WindowRecord<WebControl> {

@@ -80,3 +80,4 @@ inline constexpr ControlRef kAboutWindow = Ref(AboutControl::kWindow);
 inline constexpr ControlRef kAboutDescription = Ref(AboutControl::标签1);
 inline constexpr ControlRef kAboutAddress = Ref(AboutControl::透明标签1);
 inline constexpr ControlRef kAboutBanner = Ref(AboutControl::图片框2);
+inline constexpr ControlRef kAboutSlogan = Ref(AboutControl::标签4);

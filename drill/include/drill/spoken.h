@@ -25,3 +25,14 @@ std::string SpokenMark(bool right);
 
 // The question drawn after a right answer, as it is announced.
 std::string SpokenNextQuestion(const DrillState& state);
+
+// A new range picked from the list, e.g. "范围 1～7分", as it is announced.
+std::string SpokenRange(const std::string& itemText);
+
+// What the fruit button and the reset button have done, as it is announced.
+std::string SpokenFruitChange();
+std::string SpokenCountersCleared();
+
+// Both counters with their labels as the window shows them, an empty counter as 0:
+// "总题数 3，错次数 1".
+std::string SpokenCounters(const std::string& solvedText, const std::string& errorText);

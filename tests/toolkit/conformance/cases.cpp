@@ -326,6 +326,35 @@ std::string NoticeLeavesWithItsControl() {
   return out.Text();
 }
 
+// Kept from readers by the program, and a picture until it has a name.
+std::string HiddenAndShownToReaders() {
+  const ControlRef label = In(kLabel);
+  const ControlRef picture = In(kPictureA);
+  Outcome out;
+  out.Add("label", Flag(HiddenFromReaders(label)));
+  SetHiddenFromReaders(label, true);
+  out.Add("labelHidden", Flag(HiddenFromReaders(label)));
+  SetHiddenFromReaders(label, false);
+  out.Add("labelBack", Flag(HiddenFromReaders(label)));
+  out.Add("unnamedPicture", Flag(HiddenFromReaders(picture)));
+  SetAccessibleName(picture, "图");
+  out.Add("namedPicture", Flag(HiddenFromReaders(picture)));
+  SetHiddenFromReaders(picture, true);
+  out.Add("namedPictureHidden", Flag(HiddenFromReaders(picture)));
+  return out.Text();
+}
+
+// The same text again is a new announcement, and the old one is gone.
+std::string AnnounceTheSameAgain() {
+  const ControlRef label = In(kLabel);
+  Announce(label, "甲");
+  Announce(label, "甲");
+  return Outcome()
+      .Add("label", AnnouncedText(label))
+      .Add("notices", Num(NoticesInWindow(kFixtureId)))
+      .Text();
+}
+
 std::string WaitDispatches() {
   Outcome out;
   PostClick(In(kButton));
@@ -451,6 +480,16 @@ constexpr Case kCases[] = {
     {"announce and withdraw", AnnounceAndWithdraw,
      "label=甲; button=乙; labelAfterWithdrawing=; buttonAfterWithdrawing=乙"},
     {"notice leaves with its control", NoticeLeavesWithItsControl, "before=1; after=0"},
+    {"announce the same text again", AnnounceTheSameAgain, "label=甲; notices=1"},
+    {"hidden from readers", HiddenAndShownToReaders,
+     "label=0; labelHidden=1; labelBack=0; unnamedPicture=1; namedPicture=0; "
+     "namedPictureHidden=1"},
+    {"hide a button from readers",
+     [] {
+       SetHiddenFromReaders(In(kButton), true);
+       return NoError();
+     },
+     kWrongType},
     {"announce over a window",
      [] {
        Announce(kFixtureSelf, "丁");

@@ -28,3 +28,6 @@ bool IsFrontWindow(std::int32_t windowId);
 
 // Whether the picture box draws a picture.
 bool ShowsPicture(ControlRef pictureBox);
+
+// Whether screen readers find the control at all.
+bool HiddenFromReaders(ControlRef control);

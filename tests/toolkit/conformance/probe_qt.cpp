@@ -9,6 +9,7 @@
 #include "toolkit/toolkit.h"
 #include "toolkit_qt/inspect.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
@@ -81,4 +82,9 @@ bool IsFrontWindow(std::int32_t windowId) {
 
 bool ShowsPicture(ControlRef pictureBox) {
   return !PictureOf(pictureBox).isNull();
+}
+
+bool HiddenFromReaders(ControlRef control) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&WidgetOf(control));
+  return accessible != nullptr && accessible->state().invisible;
 }

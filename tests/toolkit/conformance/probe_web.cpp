@@ -97,3 +97,9 @@ bool ShowsPicture(ControlRef pictureBox) {
   return style["display"].as<std::string>() != "none" &&
          !image.call<val>("getAttribute", std::string("src")).as<std::string>().empty();
 }
+
+bool HiddenFromReaders(ControlRef control) {
+  const val element = ControlElement(control);
+  return !element.isNull() &&
+         !element.call<val>("closest", std::string("[aria-hidden=\"true\"]")).isNull();
+}

@@ -52,12 +52,19 @@ void SetProgramIcon(std::string_view pictureBytes);
 void AddProgramFont(std::string_view fontFileBytes);
 
 // What a screen reader says of a control; nothing on screen changes. A
-// label's name is its caption.
+// label's name is its caption until it is given one; a picture box without a
+// name is kept from readers (see SetHiddenFromReaders). A new description is
+// what readers say when they next come to the control: it is not said at once.
 void SetAccessibleName(ControlRef ref, std::string_view name);
 void SetAccessibleDescription(ControlRef ref, std::string_view description);
 // Has screen readers say `text` at once, as a notification over the control,
-// as they do when a message appears; the empty text withdraws it.
+// as they do when a message appears, also when it is the text said last; the
+// empty text withdraws it.
 void Announce(ControlRef ref, std::string_view text);
+// Keeps a label or a picture box out of what screen readers find and say
+// (true), or lets it back (false); nothing on screen changes. Any other
+// control, or a window, is a type mismatch.
+void SetHiddenFromReaders(ControlRef ref, bool hidden);
 
 // Returns after `milliseconds`, dispatching every event meanwhile.
 void Wait(int milliseconds);
