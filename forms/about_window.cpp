@@ -73,7 +73,11 @@ void PlaceMakerAddress(const EventArgs&) {
 std::string SpokenAboutText(std::string_view description, std::string_view address) {
   std::string text(description);
   if (const auto blanks = LastBlankRun(text)) {
-    text.replace(blanks->first, blanks->second - blanks->first, " " + std::string(address) + " ");
+    // Built by appending: MinGW's GCC 12 warns falsely of an overlap when a
+    // literal is prepended to a temporary.
+    std::string spokenAddress(" ");
+    spokenAddress.append(address).append(" ");
+    text.replace(blanks->first, blanks->second - blanks->first, spokenAddress);
   }
   std::string spoken;
   std::size_t start = 0;
