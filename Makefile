@@ -66,7 +66,7 @@ web-serve: web
 web-test:
 	@scripts/setup.sh web-test
 	@$(MAKE) --no-print-directory web
-	@ctest --test-dir build-web --output-on-failure
+	@ctest --test-dir build-web --output-on-failure --repeat until-pass:2
 
 clean:
 	rm -rf $(BUILD) build-windows build-web

@@ -261,13 +261,23 @@ class Browser:
                     command_executor=WebKitConnection(self.service.service_url), options=options)
                 break
             except (WebDriverException, urllib3.exceptions.HTTPError, OSError) as fault:
-                self.service.stop()
-                self.service = None
+                self._stop_service()
                 print(f"webkit: no session on try {attempt}: {type(fault).__name__}; log: "
                       f"{self.console()[-3:]}", file=sys.stderr, flush=True)
         else:
             raise RuntimeError("webkit: no session in five tries")
         self._fit_window(width, height)
+
+    def _stop_service(self):
+        """Ends the driver, also one whose browser died and took its shutdown call with it."""
+        try:
+            self.service.stop()
+        except OSError:
+            process = getattr(self.service, "process", None)
+            if process is not None and process.poll() is None:
+                process.kill()
+                process.wait()
+        self.service = None
 
     def _start_firefox(self, width, height, ratio, mobile):
         # Marionette on a free port it writes into the profile; the page's console to the log.
@@ -314,7 +324,7 @@ class Browser:
             except (WebDriverException, OSError, urllib3.exceptions.HTTPError):
                 pass
         if self.service is not None:
-            self.service.stop()
+            self._stop_service()
         if self.process is not None:
             try:
                 self.process.wait(timeout=20)

@@ -433,6 +433,27 @@ class Phone(Page):
     def key(self, name):
         return self.browser.driver.find_element("css selector", f'.tv-key[aria-label="{name}"]')
 
+    def test_the_banner_render_fetched_early_is_the_one_drawn(self):
+        # (screen, viewport and ratio, touch): the render the page fetches before the program
+        # starts is the one the program draws the banner from, and none where it draws the
+        # built-in picture.
+        cases = [("the designed size", 604, 488, 1, False), ("a laptop", 1280, 800, 1, False),
+                 ("a sharp laptop", 1280, 800, 2, False), ("a phone", 390, 844, 3, True),
+                 ("a phone on its side", 844, 390, 3, True), ("a tablet", 768, 1024, 2, True),
+                 ("a tablet on its side", 1024, 768, 2, True)]
+        for what, width, height, ratio, touch in cases:
+            with self.subTest(what):
+                b = Browser(server, ENGINE, width=width, height=height, ratio=ratio, mobile=touch)
+                self.addCleanup(b.close)
+                b.open()
+                settled(b)
+                early, drawn = b.js("""
+                    const link = document.querySelector('link[rel=preload][as=image]');
+                    const banner = document.querySelector('.tv-window[data-name="main"] [data-name="图片框2"] img');
+                    return [link && link.href, banner.src.startsWith("data:") ? null : banner.src];""")
+                self.assertEqual(early, drawn)
+                b.close()
+
     def tap_keys(self, *names):
         for name in names:
             self.tap(self.key(name))
@@ -699,6 +720,17 @@ class OfflineAfterOneVisit(unittest.TestCase):
         b.wait_for(lambda: b.js("return !!navigator.serviceWorker.controller"),
                    "a service worker in control", timeout=15)
         b.wait_for(lambda: b.js(ALL_KEPT), "every file the page used kept", timeout=15)
+        # The renders of the banner's scale that later questions draw are fetched once the
+        # page's own pictures are in: every one of them kept too.
+        banner = b.js("return document.querySelector('.tv-window[data-name=\"main\"] "
+                      "[data-name=\"图片框2\"] img').getAttribute('src')")
+        scale = re.search(r"@(\d)x\.", banner)
+        if scale:
+            renders = ["pictures/" + name for name in os.listdir(os.path.join(SITE, "pictures"))
+                       if name.endswith(f"@{scale.group(1)}x.webp")]
+            b.wait_for(lambda: b.js("return Promise.all(arguments[0].map((name) => "
+                                    "caches.match(name))).then((kept) => kept.every(Boolean))",
+                                    renders), "every render of the scale kept", timeout=15)
         return host, b
 
     def errors(self, b):
