@@ -14,16 +14,17 @@ namespace {
 
 // A render that cannot be fetched (the network off before it was ever kept) is
 // no fault: its picture box shows the picture's own pixels instead. Fetched for
-// later, it waits until the pictures on the page are in, so as not to hold
-// them up on a slow network.
+// later, the renders wait until the pictures on the page are in, so as not to
+// hold them up on a slow network. `files` holds one name a line.
 // clang-format off
-EM_JS(void, FetchQuietly, (const char* file), {
-  var name = UTF8ToString(file);
+EM_JS(void, FetchQuietly, (const char* files), {
+  var names = UTF8ToString(files).split("\n").filter(Boolean);
   var shown = Array.prototype.map.call(document.images, function(image) {
     return image.decode().catch(function() {});
   });
-  Promise.all(shown).then(function() { return fetch(name, { priority: "low" }); })
-    .catch(function() {});
+  Promise.all(shown).then(function() {
+    names.forEach(function(name) { fetch(name, { priority: "low" }).catch(function() {}); });
+  });
 });
 // clang-format on
 
@@ -39,6 +40,8 @@ std::string SharperPictureFile(std::string_view picture, int scale) {
 
 void FetchSharperPictures(int scale) {
   if (scale < 2 || scale > 3) return;
+  std::string files;
   for (const std::string_view picture : RenderedPictures())
-    FetchQuietly(SharperPictureFile(picture, scale).c_str());
+    files += SharperPictureFile(picture, scale) + '\n';
+  FetchQuietly(files.c_str());
 }
