@@ -90,8 +90,9 @@ class Failure(Exception):
     pass
 
 
-# A spoken line of Orca's debug file: the text between the quotes, then its voice.
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)? ?\{", re.DOTALL)
+# A spoken line of Orca's debug file: the text between the quotes, then its voice, or the
+# end of the line where it names none (what it reads of a page as it loads).
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)? ?(?:\{|\r?$)", re.DOTALL | re.MULTILINE)
 
 
 class OrcaSession:

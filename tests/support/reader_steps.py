@@ -47,10 +47,12 @@ class Step:
 
 
 STEPS = [
-    # At start: the window, the answer box and the question. (When the browser tells a reader
-    # that the page has loaded races with the first focus on a busy machine: the reader may
-    # then say that the page loads, or the box, once more; the question is said once.)
-    Step("start", [], ["TavrinV2.0", "得数", QUESTION], names=["TavrinV2.0"]),
+    # At start: the window, the answer box and the question, and not the window read aloud
+    # from the top first, as a reader does with a page that has loaded without a focus: the
+    # pictures' names would come first. (When the browser tells a reader that the page has
+    # loaded races with the first focus on a busy machine: the reader may then say that the
+    # page loads, or the box, once more; the question is said once.)
+    Step("start", [], ["TavrinV2.0", "得数", QUESTION], unheard=["第一组："], names=["TavrinV2.0"]),
     # The judgement every time, the same one twice in a row and for an empty box too.
     Step("a wrong answer", [("type", wrong), "Return"], ["错了，再试一次"]),
     Step("the same wrong answer again", [("type", wrong), "Return"], ["错了，再试一次"]),
@@ -76,10 +78,11 @@ STEPS = [
     Step("a right answer typed", [("type", right)], []),
     Step("Tab to the judge button with it", ["Tab"], ["判断"]),
     Step("the judge button", ["space"], ["对了，真棒！", "得数", NEW_QUESTION], unheard=["下一题。"]),
-    # The About window: a dialog, its whole text with the address, not the slogan.
+    # The About window: a dialog, its whole text with the address, not the slogan. Its name
+    # is the button's, just said: a reader may leave it out as the dialog opens.
     Step("Tab to the About button", ["Tab", "Tab", "Tab", "Tab", "Tab"],
          ["判断", "范围", "换种水果", "归零", "关于"]),
-    Step("the About button", ["space"], ["关于", ABOUT_TEXT], unheard=["优惠多多"]),
+    Step("the About button", ["space"], [ABOUT_TEXT], unheard=["优惠多多"]),
     # Escape: back in the box with the question, which has not changed, and typing works.
     Step("Escape in About", ["Escape"], ["得数", QUESTION], unheard=["下一题"]),
     Step("a right answer after About", [("type", right), "Return"], ["对了，真棒！", NEXT]),

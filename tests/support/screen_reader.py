@@ -11,6 +11,7 @@ step expects, in order and each once. The answers come from the questions as the
 
 Prints what Orca said, step by step. Exits 77 where a tool it needs is not installed."""
 
+import json
 import os
 import re
 import sys
@@ -138,6 +139,12 @@ def start_web(orca, site):
     from browser import SiteServer
     server = SiteServer(site)
     profile = os.path.join(orca.work, "chromium")
+    # The switches alone still let it offer a translation now and then, as an alert that
+    # takes the window's first moments from the page.
+    os.makedirs(os.path.join(profile, "Default"), exist_ok=True)
+    with open(os.path.join(profile, "Default", "Preferences"), "w") as preferences:
+        json.dump({"translate": {"enabled": False}, "intl": {"accept_languages": "zh-CN"}},
+                  preferences)
     # Not headless: Chromium offers readers its pages on the accessibility bus only from a
     # window of its own. The page's language is the browser's, so that it offers no translation.
     arguments = [CHROMIUM, "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",

@@ -193,7 +193,10 @@ class Browser:
     Device pixels per pixel other than 1 and a phone's touch are set through Chromium's
     DevTools, which the other engines' drivers do not offer."""
 
-    def __init__(self, server, engine="chromium", width=604, height=488, ratio=1, mobile=False):
+    def __init__(self, server, engine="chromium", width=604, height=488, ratio=1, mobile=False,
+                 page_load="normal"):
+        """page_load: the WebDriver page load strategy; "none" returns from a visit at once,
+        before the page's load event."""
         if engine not in ENGINES:
             raise ValueError(f"unknown engine {engine!r}; one of {', '.join(ENGINES)}")
         if engine != "chromium" and (ratio != 1 or mobile):
@@ -206,6 +209,7 @@ class Browser:
         self.process = None
         self.service = None
         self.driver = None
+        self.page_load = page_load
         try:
             getattr(self, f"_start_{engine}")(width, height, ratio, mobile)
         except BaseException:
@@ -214,6 +218,7 @@ class Browser:
 
     def _start_chromium(self, width, height, ratio, mobile):
         options = webdriver.ChromeOptions()
+        options.page_load_strategy = self.page_load
         options.binary_location = "/usr/bin/chromium"
         for argument in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
                          "--no-first-run", "--disable-background-networking",
@@ -240,6 +245,7 @@ class Browser:
         if not os.environ.get("DISPLAY"):
             raise RuntimeError("WebKitGTK needs an X display in $DISPLAY (tests/web/on_display.sh)")
         options = webdriver.WebKitGTKOptions()
+        options.page_load_strategy = self.page_load
         options.binary_location = MINIBROWSER
         options.add_argument("--automation")
         options.add_argument("--enable-write-console-messages-to-stdout=true")
@@ -297,6 +303,7 @@ class Browser:
             time.sleep(0.05)
         connection = MarionetteConnection(int(open(port_file).read()))
         options = webdriver.FirefoxOptions()
+        options.page_load_strategy = self.page_load
         options.set_capability("proxy", self._proxy())
         self.driver = webdriver.Remote(command_executor=connection, options=options)
         self._fit_window(width, height)
@@ -336,7 +343,17 @@ class Browser:
     # The page.
     def open(self):
         self.driver.get(self.server.url)
-        self.wait_for(lambda: self.question() is not None, "a first question")
+
+        def asked():
+            try:
+                return self.question() is not None
+            except WebDriverException:
+                # Without a page load waited for, the script may meet the page going away.
+                if self.page_load != "none":
+                    raise
+                return False
+
+        self.wait_for(asked, "a first question")
 
     def wait_for(self, condition, what, timeout=10):
         deadline = time.monotonic() + timeout

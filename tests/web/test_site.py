@@ -29,7 +29,7 @@ from fontTools.ttLib import TTFont
 from PIL import Image, ImageChops, ImageStat
 
 from browser import Browser, SiteServer, MAKER_HOST
-from host import Host, missing
+from host import Host, missing, slow
 
 SITE = SHOTS = ENGINE = None
 MAIN_SELECTOR = '.tv-window[data-name="main"]'
@@ -67,7 +67,11 @@ class Page(unittest.TestCase):
         self.browser.wait_for(lambda: not self.browser.mark_shown(), "mark cleared", timeout=3)
 
     def counters(self):
-        return self.browser.text("标签_出题数量"), self.browser.text("标签_错题数")
+        return self.counters_of(self.browser)
+
+    @staticmethod
+    def counters_of(b):
+        return b.text("标签_出题数量"), b.text("标签_错题数")
 
 
 class Desktop(Page):
@@ -108,7 +112,7 @@ class Desktop(Page):
         mode, a, b_ = b.question()
         self.assertTrue(2 <= a + b_ <= 5, (mode, a, b_))
         self.assertEqual(self.counters(), ("0", "0"))
-        self.assertEqual(b.focused_name(), "编辑框_数和")
+        b.wait_for(lambda: b.focused_name() == "编辑框_数和", "the focus in the answer box")
         self.assertEqual(b.driver.title, "TavrinV2.0")
         # Screen readers: the page's language, the question as the box's description.
         self.assertEqual(b.js("return document.documentElement.lang"), "zh-CN")
@@ -207,12 +211,35 @@ class Desktop(Page):
 
     def test_tab_follows_the_screen(self):
         b = self.browser
-        self.assertEqual(b.focused_name(), "编辑框_数和")
+        b.wait_for(lambda: b.focused_name() == "编辑框_数和", "the focus in the answer box")
         seen = []
         for _ in range(5):
             ActionChains(b.driver).send_keys(Keys.TAB).perform()
             seen.append(b.focused_name())
         self.assertEqual(seen, ["按钮_判断", "组合框_20以内范围", "按钮2", "按钮_归零", "按钮1"])
+
+    def test_keys_typed_before_the_focus_lands_reach_the_box(self):
+        # The window shows at once, its focus once the page has loaded, which a slow file
+        # holds back: what a child types meanwhile is typed into the answer box.
+        for what, keys, after in [
+            ("a right answer", lambda b: (str(b.answer()), Keys.ENTER), ("1", "0")),
+            ("Enter alone, judged as on the box", lambda b: (Keys.ENTER,), ("0", "1")),
+            ("Tab, from the box on", lambda b: (Keys.TAB,), "按钮_判断"),
+        ]:
+            with self.subTest(what):
+                host = Host(SITE, faults=[(r"offline\..*\.js", slow(3))])
+                self.addCleanup(host.close)
+                b = Browser(host, ENGINE, page_load="none")
+                self.addCleanup(b.close)
+                b.open()
+                self.assertIsNone(b.focused_name(), "the focus came before the page loaded")
+                ActionChains(b.driver).send_keys(*keys(b)).perform()
+                if isinstance(after, str):
+                    b.wait_for(lambda: b.focused_name() == after, after)
+                    continue
+                b.wait_for(b.mark_shown, "mark")
+                b.wait_for(lambda: not b.mark_shown(), "mark cleared", timeout=3)
+                self.assertEqual(self.counters_of(b), after)
 
     def test_drill_controls(self):
         b = self.browser

@@ -24,10 +24,11 @@ namespace {
 // the stage is fitted to the viewport.
 // clang-format off
 EM_JS(void, InstallFocus, (), {
-  var turn = 0;
+  var turn = 0, holding = false, held = null;
   function focus(element) { element.focus({preventScroll: true}); }
   Module["tavrinFocus"] = function(element) {
     var mine = ++turn;
+    if (holding) { held = element; return; }
     if (element.dataset && element.dataset.newDescription !== undefined) {
       // The browser tells readers of the page's changes as it draws the next frame.
       var done = false;
@@ -42,8 +43,42 @@ EM_JS(void, InstallFocus, (), {
     }
     focus(element);
   };
+  Module["tavrinHoldFocus"] = function() { holding = true; };
+  // The focus held goes where it was to go: at once when someone presses a key
+  // or a pointer, who means the window, before the press reaches anything, so
+  // that a typed character goes with it.
+  function release(now) {
+    if (!holding) return;
+    holding = false;
+    var element = held;
+    held = null;
+    var stage = document.querySelector(".tv-stage");
+    if (stage) stage.removeAttribute("aria-hidden");
+    if (!element || !element.isConnected) return;
+    if (now) focus(element);
+    else Module["tavrinFocus"](element);
+  }
+  Module["tavrinReleaseFocus"] = function() { release(false); };
+  Module["tavrinFocusTarget"] = function() { return held || document.activeElement; };
+  Module["tavrinFocusHeld"] = function() { return holding; };
+  document.addEventListener("keydown", function() { release(true); }, true);
+  document.addEventListener("pointerdown", function() { release(true); }, true);
+  // A focus that someone else gave while it is held, their own choice, stays.
+  document.addEventListener("focusin", function() {
+    if (!holding) return;
+    held = null;
+    release(false);
+  }, true);
 });
 // clang-format on
+
+void InstallFocusOnce() {
+  static const bool installed = [] {
+    InstallFocus();
+    return true;
+  }();
+  (void)installed;
+}
 
 }  // namespace
 
@@ -64,12 +99,23 @@ std::string Utf8Of(const val& jsString) {
 }
 
 void Focus(const val& element) {
-  static const bool installed = [] {
-    InstallFocus();
-    return true;
-  }();
-  (void)installed;
+  InstallFocusOnce();
   val::module_property("tavrinFocus")(element);
+}
+
+val FocusTarget() {
+  InstallFocusOnce();
+  return val::module_property("tavrinFocusTarget")();
+}
+
+bool FocusHeld() {
+  InstallFocusOnce();
+  return val::module_property("tavrinFocusHeld")().as<bool>();
+}
+
+void HoldFocus() {
+  InstallFocusOnce();
+  val::module_property("tavrinHoldFocus")();
 }
 
 void SetStyle(const val& element, const char* property, const std::string& value) {

@@ -69,7 +69,12 @@ EM_JS(void, InstallPageListeners, (const char* typedChars), {
       push(windowOf(e), 0, 5, 0);
       return;
     }
-    send(e, 0, e.key === "Enter" ? 13 : e.keyCode);
+    var key = e.key === "Enter" ? 13 : e.keyCode;
+    // A key pressed while the focus was held was pressed on the page, and gave
+    // the keyboard to the control that was to get it on its way.
+    var held = e.target === document.body ? control({target: document.activeElement}) : null;
+    if (held) push(+held.dataset.w, +held.dataset.c, 0, key);
+    else send(e, 0, key);
   });
   document.addEventListener("click", function(e) {
     var key = e.target.closest ? e.target.closest("[data-pad-key]") : null;

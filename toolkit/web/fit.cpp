@@ -8,12 +8,17 @@
 #include "picture_boxes.h"
 #include "registry.h"
 
+#include <emscripten.h>
+
 #include <algorithm>
 #include <string>
 
 using emscripten::val;
 
 namespace {
+
+// EM_JS names its functions with a '$'; its JavaScript is no C++ to format.
+#pragma clang diagnostic ignored "-Wdollar-in-identifier-extension"
 
 // Designed pixels are CSS pixels at scale 1. Text and pictures never take part
 // in a selection or a drag; a double tap never zooms. Every control's face,
@@ -152,6 +157,46 @@ void AdoptStyleSheet(const char* rules) {
   document.set("adoptedStyleSheets", document["adoptedStyleSheets"].call<val>("concat", sheet));
 }
 
+// A window under a new dialog takes no input from then on, and leaves the
+// readers' view (inert) a frame later: readers told first that the focus went
+// into the dialog say the dialog as they enter it; told first that the window
+// with the focus went away, they settle on the dialog's caption bar and say
+// nothing of the dialog.
+// clang-format off
+EM_JS(void, InstallInert, (), {
+  var soon = function(e) {
+    return e.target && e.target.closest && e.target.closest("[data-inert-soon]");
+  };
+  ["keydown", "beforeinput", "pointerdown", "mousedown", "pointerup", "mouseup", "click",
+   "change"].forEach(function(type) {
+    addEventListener(type, function(e) {
+      if (!soon(e)) return;
+      e.stopImmediatePropagation();
+      if (e.cancelable) e.preventDefault();
+    }, true);
+  });
+  Module["tavrinInert"] = function(element, inert, later) {
+    if (!inert || !later) {
+      delete element.dataset.inertSoon;
+      element.inert = inert;
+      return;
+    }
+    if (element.inert || element.dataset.inertSoon !== undefined) return;
+    element.dataset.inertSoon = "";
+    var done = false;
+    var now = function() {
+      if (done) return;
+      done = true;
+      if (element.dataset.inertSoon === undefined) return;
+      delete element.dataset.inertSoon;
+      element.inert = true;
+    };
+    requestAnimationFrame(function() { setTimeout(now, 0); });
+    setTimeout(now, 100);
+  };
+});
+// clang-format on
+
 }  // namespace
 
 val Stage() {
@@ -159,6 +204,8 @@ val Stage() {
     AdoptStyleSheet(kStyleSheet);
     val element = CreateElement("div");
     element.set("className", std::string("tv-stage"));
+    if (FocusHeld())
+      element.call<void>("setAttribute", std::string("aria-hidden"), std::string("true"));
     Document()["body"].call<void>("appendChild", element);
     ReadViewport();
     return element;
@@ -178,7 +225,20 @@ void WindowsChanged() {
     if (windows[i]->modal) firstActive = i;
   }
   for (std::size_t i = 0; i < windows.size(); ++i) {
-    windows[i]->root.set("inert", i < firstActive);
+    SetInert(windows[i]->root, i < firstActive, Inertness::kSoon);
   }
   FitWindows();
+}
+
+void SetInert(const val& root, bool inert, Inertness when) {
+  static const bool installed = [] {
+    InstallInert();
+    return true;
+  }();
+  (void)installed;
+  val::module_property("tavrinInert")(root, inert, when == Inertness::kSoon);
+}
+
+bool IsInert(const val& root) {
+  return root["inert"].as<bool>() || root["dataset"]["inertSoon"].isString();
 }

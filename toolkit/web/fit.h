@@ -18,3 +18,9 @@ void ViewportResized();
 // After a window came or went: only the topmost modal window and those above
 // it take input, then every window is placed again.
 void WindowsChanged();
+
+// A window that takes no input and that readers do not see; kSoon leaves the
+// readers' view a frame after it stops taking input (fit.cpp).
+enum class Inertness { kNow, kSoon };
+void SetInert(const emscripten::val& root, bool inert, Inertness when);
+bool IsInert(const emscripten::val& root);

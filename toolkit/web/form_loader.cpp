@@ -48,6 +48,11 @@ void CreateWindowElements(WebWindow& window, bool modal) {
     window.root["dataset"].set("modal", std::string("1"));
     window.root.call<void>("setAttribute", std::string("role"), std::string("dialog"));
     window.root.call<void>("setAttribute", std::string("aria-modal"), std::string("true"));
+    // Its text, what readers see of the client area, describes it: readers say
+    // it with the dialog as the focus enters.
+    const std::string clientId = "tv-client-" + std::to_string(window.id);
+    window.client.set("id", clientId);
+    window.root.call<void>("setAttribute", std::string("aria-describedby"), clientId);
     val title = CreateElement("div");
     title.set("className", std::string("tv-title"));
     val caption = CreateElement("span");
@@ -111,9 +116,14 @@ void CreateControls(WebWindow& window) {
   }
 }
 
-// The window gets the keyboard unless one of its controls has it already.
+// The window gets the keyboard unless one of its controls has it already. A
+// dialog gives it to its close button: readers say a dialog, its name and its
+// text as the focus enters it, where the dialog focused itself is read as a
+// block of text with a click to it.
 void TakeKeyboard(const WebWindow& window) {
-  if (!window.root.call<bool>("contains", Document()["activeElement"])) Focus(window.root);
+  if (window.root.call<bool>("contains", FocusTarget())) return;
+  const val close = window.root.call<val>("querySelector", std::string(".tv-close"));
+  Focus(close.isNull() ? window.root : close);
 }
 
 // Creates the window and raises its created event; null when the handler
@@ -156,7 +166,7 @@ void LoadWindow(const Form& form) {
 void LoadWindowModal(const Form& form) {
   if (RaiseIfLoaded(form)) return;
   const std::int32_t id = static_cast<std::int32_t>(form.window.id);
-  const val previousFocus = Document()["activeElement"];
+  const val previousFocus = FocusTarget();
   WebWindow* window = Load(form, true);
   if (window == nullptr) return;
   // The dialog takes the keyboard, so that Escape reaches it.

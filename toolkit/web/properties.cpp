@@ -5,6 +5,7 @@
 
 #include "controls.h"
 #include "dom.h"
+#include "fit.h"
 #include "picture_boxes.h"
 #include "property_checks.h"
 #include "registry.h"
@@ -41,7 +42,7 @@ double GetWindowNumber(const WebWindow& window, Property property) {
     case Property::kVisible:
       return window.shown ? 1 : 0;
     case Property::kDisabled:
-      return window.root["inert"].as<bool>() ? 1 : 0;
+      return IsInert(window.root) ? 1 : 0;
     default:  // left and top
       return 0;
   }
@@ -119,7 +120,7 @@ void SetNumber(ControlRef ref, Property property, double value) {
   const int number = Truncated(value);
   if (target.control != nullptr) return SetControlNumber(*target.control, property, number);
   // The page places its windows itself.
-  if (property == Property::kDisabled) target.window->root.set("inert", number != 0);
+  if (property == Property::kDisabled) SetInert(target.window->root, number != 0, Inertness::kNow);
 }
 
 std::string GetText(ControlRef ref, Property property) {
