@@ -219,24 +219,25 @@ void ViewportResized() {
 }
 
 void WindowsChanged() {
+  BlockInput(Inertness::kSoon);
+  FitWindows();
+}
+
+void BlockInput(Inertness when) {
+  static const bool installed = [] {
+    InstallInert();
+    return true;
+  }();
+  (void)installed;
   const auto& windows = Windows().All();
   std::size_t firstActive = 0;
   for (std::size_t i = 0; i < windows.size(); ++i) {
     if (windows[i]->modal) firstActive = i;
   }
   for (std::size_t i = 0; i < windows.size(); ++i) {
-    SetInert(windows[i]->root, i < firstActive, Inertness::kSoon);
+    const bool inert = i < firstActive || windows[i]->disabled;
+    val::module_property("tavrinInert")(windows[i]->root, inert, when == Inertness::kSoon);
   }
-  FitWindows();
-}
-
-void SetInert(const val& root, bool inert, Inertness when) {
-  static const bool installed = [] {
-    InstallInert();
-    return true;
-  }();
-  (void)installed;
-  val::module_property("tavrinInert")(root, inert, when == Inertness::kSoon);
 }
 
 bool IsInert(const val& root) {

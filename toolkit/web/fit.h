@@ -19,8 +19,9 @@ void ViewportResized();
 // it take input, then every window is placed again.
 void WindowsChanged();
 
-// A window that takes no input and that readers do not see; kSoon leaves the
-// readers' view a frame after it stops taking input (fit.cpp).
+// Every window below the topmost modal one, and every window the program has
+// disabled, takes no input and is not seen by readers (inert); kSoon has a
+// window leave the readers' view a frame after it stops taking input (fit.cpp).
 enum class Inertness { kNow, kSoon };
-void SetInert(const emscripten::val& root, bool inert, Inertness when);
+void BlockInput(Inertness when);
 bool IsInert(const emscripten::val& root);

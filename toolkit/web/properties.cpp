@@ -120,7 +120,9 @@ void SetNumber(ControlRef ref, Property property, double value) {
   const int number = Truncated(value);
   if (target.control != nullptr) return SetControlNumber(*target.control, property, number);
   // The page places its windows itself.
-  if (property == Property::kDisabled) SetInert(target.window->root, number != 0, Inertness::kNow);
+  if (property != Property::kDisabled) return;
+  target.window->disabled = number != 0;
+  BlockInput(Inertness::kNow);
 }
 
 std::string GetText(ControlRef ref, Property property) {

@@ -30,6 +30,7 @@ struct WebWindow : WindowRecord<WebControl> {
   emscripten::val client = emscripten::val::undefined();  // where its controls are placed
   std::string caption;
   bool modal = false;
+  bool disabled = false;  // by the program; a modal window over it blocks it besides
   // Its created event is over; the page draws nothing before the program
   // gives the browser back its turn.
   bool shown = false;

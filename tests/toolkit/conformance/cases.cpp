@@ -384,6 +384,19 @@ std::string ModalWindow() {
       .Text();
 }
 
+// A window the program disabled is still disabled once a modal window over it
+// has gone, and enabled only by the program.
+std::string DisabledUnderModal() {
+  SetNumber(kFixtureSelf, Property::kDisabled, 1);
+  record.onSecondCreated = [] { PostClick(InSecond(kSecondButton)); };
+  LoadWindowModal(SecondForm());
+  Outcome out;
+  out.Add("disabledWhileModal", Num(record.fixtureDisabledInSecond))
+      .Add("disabledAfter", Get(kFixtureSelf, Property::kDisabled));
+  SetNumber(kFixtureSelf, Property::kDisabled, 0);
+  return out.Add("enabledByTheProgram", Get(kFixtureSelf, Property::kDisabled)).Text();
+}
+
 constexpr std::string_view kWrongType = "fatal 13 数据或数组类型不匹配";
 constexpr std::string_view kNoSuchControl = "fatal 0 未找到指定的组件";
 constexpr std::string_view kNotLoaded = "fatal 14 窗口未载入";
@@ -501,6 +514,8 @@ constexpr Case kCases[] = {
     {"modal window", ModalWindow,
      "secondCreated=1; fixtureDisabledWhileModal=1; secondLoaded=0; fixtureDisabledAfter=0; "
      "fixtureInFront=1"},
+    {"disabled window under a modal", DisabledUnderModal,
+     "disabledWhileModal=1; disabledAfter=1; enabledByTheProgram=0"},
 };
 
 }  // namespace
