@@ -24,7 +24,7 @@ namespace {
 // the stage is fitted to the viewport.
 // clang-format off
 EM_JS(void, InstallFocus, (), {
-  var turn = 0, holding = false, held = null;
+  var turn = 0, holding = false, held = null, hidden = null;
   function focus(element) { element.focus({preventScroll: true}); }
   Module["tavrinFocus"] = function(element) {
     var mine = ++turn;
@@ -43,7 +43,11 @@ EM_JS(void, InstallFocus, (), {
     }
     focus(element);
   };
-  Module["tavrinHoldFocus"] = function() { holding = true; };
+  Module["tavrinHoldFocus"] = function(hide) {
+    holding = true;
+    hidden = hide;
+    hidden.setAttribute("aria-hidden", "true");
+  };
   // The focus held goes where it was to go: at once when someone presses a key
   // or a pointer, who means the window, before the press reaches anything, so
   // that a typed character goes with it.
@@ -52,15 +56,14 @@ EM_JS(void, InstallFocus, (), {
     holding = false;
     var element = held;
     held = null;
-    var stage = document.querySelector(".tv-stage");
-    if (stage) stage.removeAttribute("aria-hidden");
+    hidden.removeAttribute("aria-hidden");
+    hidden = null;
     if (!element || !element.isConnected) return;
     if (now) focus(element);
     else Module["tavrinFocus"](element);
   }
   Module["tavrinReleaseFocus"] = function() { release(false); };
   Module["tavrinFocusTarget"] = function() { return held || document.activeElement; };
-  Module["tavrinFocusHeld"] = function() { return holding; };
   document.addEventListener("keydown", function() { release(true); }, true);
   document.addEventListener("pointerdown", function() { release(true); }, true);
   // A focus that someone else gave while it is held, their own choice, stays.
@@ -108,14 +111,9 @@ val FocusTarget() {
   return val::module_property("tavrinFocusTarget")();
 }
 
-bool FocusHeld() {
+void HoldFocus(const val& hiddenMeanwhile) {
   InstallFocusOnce();
-  return val::module_property("tavrinFocusHeld")().as<bool>();
-}
-
-void HoldFocus() {
-  InstallFocusOnce();
-  val::module_property("tavrinHoldFocus")();
+  val::module_property("tavrinHoldFocus")(hiddenMeanwhile);
 }
 
 void SetStyle(const val& element, const char* property, const std::string& value) {

@@ -23,10 +23,9 @@ void Focus(const emscripten::val& element);
 // The element that has the keyboard, or is to get it once a hold is over.
 emscripten::val FocusTarget();
 // Until the page settles (first_focus.cpp), a focus asked for is kept for then,
-// and the stage, drawn meanwhile, is hidden from readers: one that finds a page
-// loaded with no focus in it reads the whole page aloud.
-void HoldFocus();
-bool FocusHeld();
+// and `hiddenMeanwhile`, drawn meanwhile, is hidden from readers: one that finds
+// a page loaded with no focus in it reads the whole page aloud.
+void HoldFocus(const emscripten::val& hiddenMeanwhile);
 
 void SetStyle(const emscripten::val& element, const char* property, const std::string& value);
 std::string Px(double pixels);

@@ -4,6 +4,7 @@
 #include "toolkit_web/first_focus.h"
 
 #include "dom.h"
+#include "fit.h"
 
 #include <emscripten.h>
 
@@ -40,6 +41,6 @@ constexpr int kAtMostMs = 2500;
 }  // namespace
 
 void HoldTheFocusUntilThePageSettles() {
-  HoldFocus();
+  HoldFocus(Stage());
   ReleaseTheFocusOnceSettled(kAfterLoadMs, kAtMostMs);
 }

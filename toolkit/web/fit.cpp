@@ -204,8 +204,6 @@ val Stage() {
     AdoptStyleSheet(kStyleSheet);
     val element = CreateElement("div");
     element.set("className", std::string("tv-stage"));
-    if (FocusHeld())
-      element.call<void>("setAttribute", std::string("aria-hidden"), std::string("true"));
     Document()["body"].call<void>("appendChild", element);
     ReadViewport();
     return element;
