@@ -384,7 +384,9 @@ class AboutAndBanner(Page):
         b = self.browser
         self.click("按钮1")
         b.wait_for(lambda: b.js(f"return !!document.querySelector('{ABOUT_SELECTOR}')"), "About")
-        self.assertTrue(b.js(f"return document.querySelector('{MAIN_SELECTOR}').inert"))
+        # The main window takes no input from the start; readers lose it a frame later.
+        b.wait_for(lambda: b.js(f"return document.querySelector('{MAIN_SELECTOR}').inert"),
+                   "the main window inert", timeout=1)
         self.assertEqual(b.js(f"return document.querySelector('{ABOUT_SELECTOR}').getAttribute('role')"), "dialog")
         # A press on the main window's banner beside the dialog opens nothing.
         ActionChains(b.driver).move_to_element_with_offset(
