@@ -6,11 +6,6 @@
 #include "picture_index.h"
 
 #include <cstddef>
-#include <iterator>
-
-// The picture files as built in by CMakeLists.txt, in the order of PictureIndex.
-extern const std::string_view kPictureFiles[];
-extern const std::size_t kPictureFilesCount;
 
 namespace {
 
@@ -18,14 +13,6 @@ std::string_view View(PictureIndex picture) {
   const auto index = static_cast<std::size_t>(picture);
   return index < kPictureFilesCount ? kPictureFiles[index] : std::string_view();
 }
-
-// The renders' file names, as scripts/render-assets.sh writes them, in the order of
-// PictureIndex.
-constexpr std::string_view kRenderNames[] = {
-    "set-a-1", "set-a-2", "set-a-3",    "set-a-4",    "set-b-1", "set-b-2",
-    "set-b-3", "set-b-4", "mark-right", "mark-wrong", "brace",   "banner",
-};
-static_assert(std::size(kRenderNames) == static_cast<std::size_t>(PictureIndex::kIcon));
 
 // Kinds outside 1..4 get no picture rather than a read past the table.
 std::string_view Fruit(PictureIndex first, int k) {
@@ -79,9 +66,11 @@ std::vector<std::string_view> RenderedPictures() {
   return pictures;
 }
 
-std::string SharperPictureFileName(std::string_view picture, int scale) {
+std::string PictureFileName(std::string_view picture, int scale) {
   const PictureIndex index = RenderedIndexOf(picture);
-  if (index == PictureIndex::kIcon || scale < 2 || scale > 3) return {};
-  return std::string(kRenderNames[static_cast<std::size_t>(index)]) + "@" + std::to_string(scale) +
-         (index == PictureIndex::kBanner ? "x.jpg" : "x.png");
+  if (index == PictureIndex::kIcon || scale < 1 || scale > 3) return {};
+  std::string name(kPictureNames[static_cast<std::size_t>(index)]);
+  const bool photo = index == PictureIndex::kBanner;
+  if (scale == 1) return name + (photo ? ".jpg" : ".gif");
+  return name + "@" + std::to_string(scale) + (photo ? "x.jpg" : "x.png");
 }

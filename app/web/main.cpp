@@ -16,7 +16,7 @@
 int main() {
   AllocateCopySlots();
   std::atexit(ReleaseCopySlots);
-  SetPictureFileResolver(SharperPictureFile);
+  SetPictureFileResolver(PictureFile);
   HoldTheFocusUntilThePageSettles();
   LoadWindow(MainForm());
   FetchSharperPictures(PictureScale());

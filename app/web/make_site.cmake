@@ -39,8 +39,9 @@ file(COPY ${SOURCE}/assets/font/TavrinUI-Regular.woff2 ${SOURCE}/assets/font/Tav
      DESTINATION ${SITE}/fonts)
 file(COPY ${SOURCE}/assets/icons/web/icon-192.png ${SOURCE}/assets/icons/web/icon-512.png
      DESTINATION ${SITE}/icons)
-# Every picture: the program draws the designed size from its own bytes, the page fetches the
-# renders at twice and three times it on denser screens, as WebP.
+# Every picture: the designed size as the program's own GIF or JPEG, which it draws from on
+# screens of one device pixel per pixel and falls back to on any other; the renders at twice
+# and three times that size for denser screens, as WebP.
 file(GLOB pictures ${SOURCE}/assets/pictures/*.gif ${SOURCE}/assets/pictures/*.jpg
      ${SOURCE}/assets/pictures/*.webp)
 list(FILTER pictures EXCLUDE REGEX "@[23]x\\.jpg$")
@@ -66,11 +67,15 @@ list(JOIN entries ",\n  " SITE_FILES)
 file(READ ${web}/service-worker.js.in worker)
 string(SHA256 SITE_VERSION "${SITE_FILES}${worker}")
 string(SUBSTRING ${SITE_VERSION} 0 16 SITE_VERSION)
-# Kept on installing: without the page, its scripts and the code a new version is not taken
+# Kept on installing: without the page, its scripts, the code and the pictures at their
+# designed size (what every picture box falls back to offline) a new version is not taken
 # up; the rest of a first visit's files, the manifest, the small icon and the licences are
-# kept when they arrive whole and cost only themselves when they do not. Pictures are kept as
-# the page uses them, and the large icon when a browser fetches it to install the site.
-set(needed index.html tavrin.css ${START_FILE} ${SCRIPT_FILE} ${WASM_FILE} ${LOADING_FILE} ${OFFLINE_FILE})
+# kept when they arrive whole and cost only themselves when they do not. The renders are kept
+# as the page uses them, and the large icon when a browser fetches it to install the site.
+file(GLOB designed RELATIVE ${SITE} ${SITE}/pictures/*.gif ${SITE}/pictures/*.jpg)
+list(SORT designed)
+set(needed index.html tavrin.css ${START_FILE} ${SCRIPT_FILE} ${WASM_FILE} ${LOADING_FILE} ${OFFLINE_FILE}
+    ${designed})
 file(GLOB_RECURSE wanted RELATIVE ${SITE} ${SITE}/fonts/* ${SITE}/icons/* ${SITE}/LICENSES/*)
 list(REMOVE_ITEM wanted icons/icon-512.png)
 list(SORT wanted)

@@ -31,10 +31,11 @@ EM_JS(void, FetchQuietly, (const char* files), {
 }  // namespace
 
 // The site serves each render as WebP, which every engine reads, in far fewer
-// bytes (assets/tools/write_webp.py).
-std::string SharperPictureFile(std::string_view picture, int scale) {
-  const std::string name = SharperPictureFileName(picture, scale);
+// bytes (assets/tools/write_webp.py), and the designed size as it is.
+std::string PictureFile(std::string_view picture, int scale) {
+  const std::string name = PictureFileName(picture, scale);
   if (name.empty()) return name;
+  if (scale == 1) return "pictures/" + name;
   return "pictures/" + name.substr(0, name.rfind('.')) + ".webp";
 }
 
@@ -42,6 +43,6 @@ void FetchSharperPictures(int scale) {
   if (scale < 2 || scale > 3) return;
   std::string files;
   for (const std::string_view picture : RenderedPictures())
-    files += SharperPictureFile(picture, scale) + '\n';
+    files += PictureFile(picture, scale) + '\n';
   FetchQuietly(files.c_str());
 }

@@ -6,9 +6,10 @@
 #include <string>
 #include <string_view>
 
-// The site's files of the sharper renders: "pictures/NAME@2x.png" and the like
-// for one of the program's pictures, "" for any other bytes or scale.
-std::string SharperPictureFile(std::string_view picture, int scale);
+// The site's file of one of the program's pictures at a scale: its designed
+// size at 1, "pictures/set-a-1.gif"; its renders at 2 and 3,
+// "pictures/set-a-1@2x.webp"; "" for any other bytes or scale.
+std::string PictureFile(std::string_view picture, int scale);
 
 // Fetches the renders at `scale` of every picture the drill may show, so that
 // the service worker keeps them for use with the network off.

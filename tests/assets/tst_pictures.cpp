@@ -137,7 +137,7 @@ class TestPictures : public QObject {
   void braceIsSymmetricWithPointDownAndArmsUp();
   void marksCarryRedCaptions_data();
   void marksCarryRedCaptions();
-  void renderFilesAreTheBuiltInRenders();
+  void filesAreTheBuiltInPictures();
 };
 
 void TestPictures::decodesAsTheTableSays_data() {
@@ -376,26 +376,27 @@ void TestPictures::marksCarryRedCaptions() {
            qPrintable(QStringLiteral("only %1 of %2 pixels red").arg(red).arg(all)));
 }
 
-// A site serves the renders as files by name; each name must hold the render the
-// program builds in for that picture and scale, and no other picture has one.
-void TestPictures::renderFilesAreTheBuiltInRenders() {
+// A site serves the pictures and their renders as files by name; each name must hold the
+// picture or render the program builds in for that picture and scale, and no other picture
+// has one.
+void TestPictures::filesAreTheBuiltInPictures() {
   const std::vector<std::string_view> rendered = RenderedPictures();
   QCOMPARE(rendered.size(), std::size_t{12});
   for (const std::string_view picture : rendered) {
-    for (int scale : {2, 3}) {
-      const std::string name = SharperPictureFileName(picture, scale);
+    for (int scale : {1, 2, 3}) {
+      const std::string name = PictureFileName(picture, scale);
       QFile file(QStringLiteral(TAVRIN_PICTURES_DIR "/") + QString::fromStdString(name));
       QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
       const QByteArray bytes = file.readAll();
-      const std::string_view builtIn = SharperPicture(picture, scale);
+      const std::string_view builtIn = scale == 1 ? picture : SharperPicture(picture, scale);
       QVERIFY2(
           std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())) == builtIn,
           name.c_str());
     }
   }
   for (const std::string_view other : {ProgramIcon(), EmptyPicture(), std::string_view("GIF89a")})
-    QVERIFY(SharperPictureFileName(other, 2).empty());
-  QVERIFY(SharperPictureFileName(MarkRight(), 4).empty());
+    QVERIFY(PictureFileName(other, 1).empty());
+  for (int scale : {0, 4}) QVERIFY(PictureFileName(MarkRight(), scale).empty());
 }
 
 QTEST_GUILESS_MAIN(TestPictures)

@@ -92,23 +92,20 @@ class Desktop(Page):
         ]:
             with self.subTest(what):
                 self.assertEqual(b.pixel(x, y), colour)
-        # Every picture shown is drawn from the program's own bytes at this density: those of
-        # one of the site's picture files at the designed size.
-        files = sorted(n for n in os.listdir(os.path.join(SITE, "pictures")) if "@" not in n)
+        # Every picture shown is drawn at this density from the site's file of its designed
+        # size, whole.
+        folder = os.path.join(SITE, "pictures")
+        widths = {"pictures/" + n: Image.open(os.path.join(folder, n)).width
+                  for n in os.listdir(folder) if "@" not in n}
         pictures = b.wait_for(lambda: b.js("""
             const images = [...document.querySelectorAll('.tv-picture img[src]')];
-            if (!images.every((i) => i.complete)) return null;
-            return Promise.all(arguments[0].map((name) => fetch("pictures/" + name)
-                .then((r) => r.arrayBuffer())
-                .then((bytes) => btoa(String.fromCharCode(...new Uint8Array(bytes))))))
-              .then((files) => images.map((i) => [i.parentElement.dataset.name,
-                  i.src.startsWith("data:image/"), files.includes(i.src.split(",")[1]),
-                  i.naturalWidth]));""", files), "the pictures loaded")
+            return images.every((i) => i.complete) && images.map((i) =>
+                [i.parentElement.dataset.name, i.getAttribute("src"), i.naturalWidth]);"""),
+            "the pictures loaded")
         self.assertIn("图片框2", [row[0] for row in pictures])  # the banner
-        for name, is_image, from_a_file, width in pictures:
+        for name, source, width in pictures:
             with self.subTest(name):
-                self.assertEqual((is_image, from_a_file), (True, True))
-                self.assertGreater(width, 0)
+                self.assertEqual(width, widths.get(source), source)
         mode, a, b_ = b.question()
         self.assertTrue(2 <= a + b_ <= 5, (mode, a, b_))
         self.assertEqual(self.counters(), ("0", "0"))
@@ -463,9 +460,9 @@ class Phone(Page):
         return self.browser.driver.find_element("css selector", f'.tv-key[aria-label="{name}"]')
 
     def test_the_banner_render_fetched_early_is_the_one_drawn(self):
-        # (screen, viewport and ratio, touch): the render the page fetches before the program
-        # starts is the one the program draws the banner from, and none where it draws the
-        # built-in picture.
+        # (screen, viewport and ratio, touch): the file the page fetches before the program
+        # starts, the banner's designed size or a render of it, is the one the program draws
+        # the banner from.
         cases = [("the designed size", 604, 488, 1, False), ("a laptop", 1280, 800, 1, False),
                  ("a sharp laptop", 1280, 800, 2, False), ("a phone", 390, 844, 3, True),
                  ("a phone on its side", 844, 390, 3, True), ("a tablet", 768, 1024, 2, True),
@@ -479,7 +476,7 @@ class Phone(Page):
                 early, drawn = b.js("""
                     const link = document.querySelector('link[rel=preload][as=image]');
                     const banner = document.querySelector('.tv-window[data-name="main"] [data-name="图片框2"] img');
-                    return [link && link.href, banner.src.startsWith("data:") ? null : banner.src];""")
+                    return [link && link.href, banner.src];""")
                 self.assertEqual(early, drawn)
                 b.close()
 
@@ -767,36 +764,49 @@ class OfflineAfterOneVisit(unittest.TestCase):
 
     def test_the_drill_with_the_host_stopped(self):
         cases = [
-            # (what, size, faults on the first visit, whether the console must stay clean)
-            ("the designed size, 1 device pixel per pixel", {}, [], True),
+            # (what, size, device pixels per pixel offline where they change, faults on the
+            # first visit, whether the console must stay clean)
+            ("the designed size, 1 device pixel per pixel", {}, None, [], True),
             ("twice the designed size, 2 device pixels per pixel",
-             dict(width=1208, height=976, ratio=2), [], True),
-            ("no manifest on the host", {}, [(r"manifest\.webmanifest", missing)], False),
-            ("no 512-pixel icon on the host", {}, [(r"icons/icon-512\.png", missing)], False),
+             dict(width=1208, height=976, ratio=2), None, [], True),
+            # No render of that density was kept: the pictures' designed size stands in.
+            ("1 device pixel per pixel, then 2 offline", {}, 2, [], False),
+            ("no manifest on the host", {}, None, [(r"manifest\.webmanifest", missing)], False),
+            ("no 512-pixel icon on the host", {}, None, [(r"icons/icon-512\.png", missing)],
+             False),
         ]
-        for what, size, faults, clean in cases:
+        for what, size, ratio_offline, faults, clean in cases:
             with self.subTest(what):
                 host, b = self.first_visit(faults, **size)
                 first_errors = self.errors(b)
                 host.close()
+                if ratio_offline:
+                    b.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                        "width": 604, "height": 488, "deviceScaleFactor": ratio_offline,
+                        "mobile": False})
                 b.driver.refresh()
                 b.wait_for(lambda: b.question() is not None, "a question offline")
                 ActionChains(b.driver).send_keys(str(b.answer()), Keys.ENTER).perform()
                 b.wait_for(b.mark_shown, "mark offline")
+                # Drawn from a file: the program's own bytes are a stand-in of one pixel.
+                b.wait_for(lambda: b.js("return document.querySelector("
+                                        "'[data-name=\"图片框_正误\"] img').naturalWidth > 1"),
+                           "the mark drawn offline")
                 b.wait_for(lambda: not b.mark_shown(), "mark cleared", timeout=3)
                 self.assertEqual((b.text("标签_出题数量"), b.text("标签_错题数")), ("1", "0"))
-                # Every picture shown, each from the site's sharper renders where the screen
-                # has more device pixels than the window's pixels.
+                # Every picture shown, each from the site's files: the sharper renders where the
+                # screen has more device pixels than the window's pixels.
                 pictures = b.wait_for(lambda: b.js("""
                     const images = [...document.querySelectorAll('.tv-picture img[src]')]
                         .filter((i) => i.style.display !== "none");
                     return images.every((i) => i.complete) && images.map((i) =>
                         [i.parentElement.dataset.name, i.getAttribute("src").split(",")[0],
-                         i.naturalWidth > 0]);"""), "the pictures loaded")
+                         i.naturalWidth > 1]);"""), "the pictures loaded")
                 sharper = size.get("ratio", 1) > 1
                 for name, source, drawn in pictures:
                     self.assertTrue(drawn, name)
-                    self.assertEqual(source.startswith("pictures/"), sharper, (name, source))
+                    self.assertTrue(source.startswith("pictures/"), (name, source))
+                    self.assertEqual("@" in source, sharper, (name, source))
                 if clean:
                     self.assertEqual((first_errors, self.errors(b)), ([], []))
             self.doCleanups()

@@ -163,9 +163,15 @@ EM_JS(void, InstallPageListeners, (const char* typedChars), {
     keepTakenComposed(e.target);
     composing = null;
   });
+  // An image's fallbacks are addresses with no spaces, tried in turn after its own.
   document.addEventListener("error", function(e) {
-    var fallback = e.target.dataset ? e.target.dataset.fallback : null;
-    if (fallback && e.target.src !== fallback) e.target.src = fallback;
+    var image = e.target;
+    if (!image.dataset || !image.dataset.fallback) return;
+    var fallbacks = image.dataset.fallback.split(" ");
+    var tried = fallbacks.findIndex(function(address) {
+      return new URL(address, document.baseURI).href === image.src;
+    });
+    if (tried + 1 < fallbacks.length) image.src = fallbacks[tried + 1];
   }, true);
   window.addEventListener("resize", function() { push(0, 0, 6, 0); });
 });

@@ -109,11 +109,16 @@ void ShowPicture(WebControl& box) {
     return;
   }
   const val own = BytesAddress(box.picture);
-  val address = own;
+  const std::string designed = fileResolver != nullptr ? fileResolver(box.picture, 1) : "";
+  val address = designed.empty() ? own : FileAddress(designed);
+  // What the image falls back to when its file cannot be fetched (offline before it was
+  // ever kept), one address after the other: the designed file, then the picture's own bytes.
+  std::string fallbacks = own.as<std::string>();
   for (int scale = WantedScale(); scale > 1; --scale) {
     if (fileResolver != nullptr) {
       if (const std::string file = fileResolver(box.picture, scale); !file.empty()) {
         address = FileAddress(file);
+        if (!designed.empty()) fallbacks = designed + " " + fallbacks;
         break;
       }
     }
@@ -126,9 +131,7 @@ void ShowPicture(WebControl& box) {
   }
   if (address.as_handle() == box.shownAddress.as_handle()) return;
   val image = box.element["firstChild"];
-  // A sharper file that cannot be fetched (offline before it was ever shown)
-  // gives way to the picture's own pixels.
-  image["dataset"].set("fallback", own);
+  image["dataset"].set("fallback", fallbacks);
   image.set("src", address);
   if (box.shownAddress.isUndefined()) SetStyle(image, "display", "");
   box.shownAddress = address;

@@ -8,7 +8,10 @@
 #include <vector>
 
 // Every picture the program shows, as the whole bytes of its image file. The
-// views stay valid for the life of the process.
+// views stay valid for the life of the process. A build that serves the pictures
+// as files of their own (the web site) holds a stand-in for each instead: a
+// transparent GIF of one pixel that names its picture, whose files
+// PictureFileName names.
 
 // k is the fruit kind, 1 corn, 2 banana, 3 carrot, 4 cucumber.
 std::string_view PictureSetA(int k);
@@ -27,7 +30,8 @@ std::string_view ProgramIcon();
 // The pictures above that also come rendered at two and three times their size, for
 // screens with more device pixels than logical ones (every one but the icon).
 std::vector<std::string_view> RenderedPictures();
-// The name of the file, in the pictures folder, of the render of `picture` (one of
-// RenderedPictures()) at `scale` (2 or 3): "set-a-1@2x.png", "banner@3x.jpg"; empty for
-// any other bytes or scale.
-std::string SharperPictureFileName(std::string_view picture, int scale);
+// The name of the file, in the pictures folder, of `picture` (one of
+// RenderedPictures()) at `scale`: 1 its designed size, "set-a-1.gif", "banner.jpg";
+// 2 or 3 its render, "set-a-1@2x.png", "banner@3x.jpg"; empty for any other bytes
+// or scale.
+std::string PictureFileName(std::string_view picture, int scale);

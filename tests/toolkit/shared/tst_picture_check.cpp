@@ -74,8 +74,8 @@ class PictureCheckTest : public QObject {
   void readsEveryCutWithinItsBytes_data() {
     QTest::addColumn<QByteArray>("bytes");
     for (const std::string_view picture : RenderedPictures()) {
-      const std::string name = SharperPictureFileName(picture, 2);
-      QTest::newRow(name.substr(0, name.find('@')).c_str())
+      const std::string name = PictureFileName(picture, 1);
+      QTest::newRow(name.substr(0, name.find('.')).c_str())
           << QByteArray(picture.data(), static_cast<qsizetype>(picture.size()));
     }
   }

@@ -6,10 +6,12 @@
 #include <string>
 #include <string_view>
 
-// A picture box shows a picture from its own bytes. Where the screen has more
-// device pixels than logical ones, it shows a sharper render that the site
-// serves as a file: the resolver names that file, relative to the page, for a
-// picture and a scale (2 or 3), or returns "" when there is none.
+// A picture box shows a picture from a file the site serves where there is one,
+// and from its own bytes otherwise: the resolver names that file, relative to
+// the page, for a picture and a scale (1, the picture's own pixels; 2 or 3, a
+// sharper render for a screen with more device pixels than logical ones), or
+// returns "" when there is none. A render that cannot be fetched gives way to
+// the file at scale 1, and that to the picture's own bytes.
 using PictureFileResolver = std::string (*)(std::string_view picture, int scale);
 
 // Call it before the first window is loaded; nullptr draws every picture from
