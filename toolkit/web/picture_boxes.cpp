@@ -111,14 +111,12 @@ void ShowPicture(WebControl& box) {
   const val own = BytesAddress(box.picture);
   const std::string designed = fileResolver != nullptr ? fileResolver(box.picture, 1) : "";
   val address = designed.empty() ? own : FileAddress(designed);
-  // What the image falls back to when its file cannot be fetched (offline before it was
-  // ever kept), one address after the other: the designed file, then the picture's own bytes.
-  std::string fallbacks = own.as<std::string>();
+  bool fromRenderFile = false;
   for (int scale = WantedScale(); scale > 1; --scale) {
     if (fileResolver != nullptr) {
       if (const std::string file = fileResolver(box.picture, scale); !file.empty()) {
         address = FileAddress(file);
-        if (!designed.empty()) fallbacks = designed + " " + fallbacks;
+        fromRenderFile = true;
         break;
       }
     }
@@ -131,7 +129,12 @@ void ShowPicture(WebControl& box) {
   }
   if (address.as_handle() == box.shownAddress.as_handle()) return;
   val image = box.element["firstChild"];
-  image["dataset"].set("fallback", fallbacks);
+  // What the image falls back to when its file cannot be fetched (offline before it was
+  // ever kept), one address after the other: after a render the designed file, then the
+  // picture's own bytes.
+  const std::string ownAddress = own.as<std::string>();
+  image["dataset"].set(
+      "fallback", fromRenderFile && !designed.empty() ? designed + " " + ownAddress : ownAddress);
   image.set("src", address);
   if (box.shownAddress.isUndefined()) SetStyle(image, "display", "");
   box.shownAddress = address;
