@@ -570,8 +570,7 @@ class Phone(Page):
         solved = 0
         for width, height, ratio in [(390, 844, 3), (1024, 768, 2)]:
             with self.subTest(width=width, height=height):
-                b.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-                    "width": width, "height": height, "deviceScaleFactor": ratio, "mobile": True})
+                b.set_screen(width, height, ratio, mobile=True)
                 b.wait_for(lambda: b.js("return innerWidth") == width, "the new viewport")
                 b.wait_for(lambda: self.rect(".tv-pad")[2] <= width + 0.5, "the pad fitted")
                 self.assert_window_and_pad_whole(width, height)
@@ -619,8 +618,7 @@ class Phone(Page):
 
     def test_every_small_control_takes_a_finger(self):
         b = self.browser
-        b.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": 360, "height": 640, "deviceScaleFactor": 2, "mobile": True})
+        b.set_screen(360, 640, 2, mobile=True)
         b.wait_for(lambda: b.js("return innerWidth") == 360, "the new viewport")
         settled(b)
         self.assert_touch_targets(f"{MAIN_SELECTOR} .tv-client", [
@@ -667,8 +665,7 @@ class Phone(Page):
         self.wait_mark_gone()
         self.assertEqual(self.counters(), ("1", "1"))
         # Turned on its side: fitted again to the new height, centred.
-        b.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": 844, "height": 390, "deviceScaleFactor": 3, "mobile": True})
+        b.set_screen(844, 390, 3, mobile=True)
         b.wait_for(lambda: abs(self.client_rect()[3] - self.client_rect()[1] - 390) < 1,
                    "the window fitted to the landscape height")
         left, top, right, bottom = self.client_rect()
@@ -781,9 +778,7 @@ class OfflineAfterOneVisit(unittest.TestCase):
                 first_errors = self.errors(b)
                 host.close()
                 if ratio_offline:
-                    b.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-                        "width": 604, "height": 488, "deviceScaleFactor": ratio_offline,
-                        "mobile": False})
+                    b.set_screen(604, 488, ratio_offline, mobile=False)
                 b.driver.refresh()
                 b.wait_for(lambda: b.question() is not None, "a question offline")
                 ActionChains(b.driver).send_keys(str(b.answer()), Keys.ENTER).perform()
@@ -793,7 +788,7 @@ class OfflineAfterOneVisit(unittest.TestCase):
                                         "'[data-name=\"图片框_正误\"] img').naturalWidth > 1"),
                            "the mark drawn offline")
                 b.wait_for(lambda: not b.mark_shown(), "mark cleared", timeout=3)
-                self.assertEqual((b.text("标签_出题数量"), b.text("标签_错题数")), ("1", "0"))
+                self.assertEqual(Page.counters_of(b), ("1", "0"))
                 # Every picture shown, each from the site's files: the sharper renders where the
                 # screen has more device pixels than the window's pixels.
                 pictures = b.wait_for(lambda: b.js("""
