@@ -822,10 +822,10 @@ class OfflineAfterOneVisit(unittest.TestCase):
                     self.assertIn(title, b.js("return document.body.innerText"))
 
 
-def reload_and_answer(test, b, what):
-    """After a reload without the site's server: the page comes back from the service worker
-    and a right answer still counts. The page reloads itself, as the browser's reload button
-    does: Marionette's Refresh is a forced reload, which passes the service worker by."""
+def reload_page(b, what):
+    """Reloads the page and waits for a question. The page reloads itself, as the browser's
+    reload button does: Marionette's Refresh is a forced reload, which passes the service
+    worker by."""
     b.js("window.beforeReload = true; setTimeout(() => location.reload())")
 
     def reloaded():
@@ -835,6 +835,12 @@ def reload_and_answer(test, b, what):
             return False
 
     b.wait_for(reloaded, f"a question {what}")
+
+
+def reload_and_answer(test, b, what):
+    """After a reload without the site's server: the page comes back from the service worker
+    and a right answer still counts."""
+    reload_page(b, what)
     ActionChains(b.driver).send_keys(str(b.answer()), Keys.ENTER).perform()
     b.wait_for(b.mark_shown, f"mark {what}")
     b.wait_for(lambda: not b.mark_shown(), "mark cleared", timeout=3)
@@ -857,6 +863,82 @@ class Offline(unittest.TestCase):
         wait_for_the_worker(b)
         own.close()
         reload_and_answer(self, b, "with the server gone")
+
+
+# The bottom of the main window's question board, which a new visit draws at random.
+QUESTION_BOARD_BOTTOM = 155
+# How far a pixel may lie from the same pixel on another visit, and how many may lie further:
+# Chromium's scaled banner now and then comes a level off in one column, and WebKit's range
+# list arrow, two gradients, a pixel wider. Text in another font, or a page without its style
+# sheet, is thousands of pixels off.
+PICTURE_NOISE = 4
+STRAY_PIXELS = 16
+# The page's own style sheet's rules and the program's faces with their state.
+STYLE_AND_FACES = """
+return [[...document.styleSheets].filter((s) => s.href && s.href.endsWith("/tavrin.css"))
+            .map((s) => s.cssRules.length),
+        [...document.fonts].filter((f) => f.family.replace(/"/g, "") === "Tavrin UI")
+            .map((f) => f.weight + " " + f.status).sort()];"""
+
+
+class ReturnVisits(unittest.TestCase):
+    """A return visit with the service worker in control, and one with the host stopped and
+    nothing in the browser's own cache (the host sends every file as no-store), look exactly as
+    the first: the page's style sheet applied, both faces of the program's font loaded, the
+    main window and About over it the same pixels but for the question board."""
+
+    def look(self, b, visit):
+        """The style sheet's rules and the faces, then screenshots of the main window and of
+        About, the question board blacked out where About does not cover it."""
+        style = b.js(STYLE_AND_FACES)
+        b.js("arguments[0].style.caretColor = 'transparent'", b.control("编辑框_数和"))
+        # The pointer at rest on a label, away from the buttons' hover.
+        ActionChains(b.driver).move_to_element(b.control("标签2")).perform()
+        settled(b)
+        shots = {"main": b.shot()}
+        ActionChains(b.driver).move_to_element(b.control("按钮1")).click().perform()
+        b.wait_for(lambda: b.js(f"return !!document.querySelector('{ABOUT_SELECTOR}')"), "About")
+        settled(b)
+        shots["about"] = b.shot()
+        about = b.js(f"const r = document.querySelector('{ABOUT_SELECTOR}')"
+                     ".getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]")
+        ActionChains(b.driver).send_keys(Keys.ESCAPE).perform()
+        b.wait_for(lambda: b.js(f"return !document.querySelector('{ABOUT_SELECTOR}')"),
+                   "About closed")
+        for window, shot in shots.items():
+            shot.save(os.path.join(SHOTS, f"{ENGINE}-{visit}-{window}.png"))
+            board = Image.new("RGB", (shot.width, QUESTION_BOARD_BOTTOM))
+            if window == "about":
+                box = tuple(round(v) for v in about)
+                board.paste(shot.crop(box), (box[0], box[1]))
+            shot.paste(board.crop((0, 0, shot.width, QUESTION_BOARD_BOTTOM)), (0, 0))
+        return style, shots
+
+    def test_return_visits_look_as_the_first(self):
+        host = Host(SITE, headers=[(r".*", {"Cache-Control": "no-store"})])
+        self.addCleanup(host.close)
+        b = Browser(host, ENGINE)
+        self.addCleanup(b.close)
+        b.open()
+        wait_for_the_worker(b)
+        b.wait_for(lambda: b.js(ALL_KEPT), "every file the page used kept", timeout=15)
+        first_style, first_shots = self.look(b, "first")
+        self.assertEqual(first_style, [[3], ["400 loaded", "700 loaded"]])
+        for visit in ("worker", "offline"):
+            if visit == "offline":
+                host.close()
+            reload_page(b, f"on the {visit} visit")
+            style, shots = self.look(b, visit)
+            with self.subTest(visit, check="style sheet and faces"):
+                self.assertEqual(style, first_style)
+            for window, shot in shots.items():
+                difference = ImageChops.difference(shot, first_shots[window])
+                off = [divmod(i, shot.width)[::-1] for i, p in enumerate(difference.getdata())
+                       if max(p) > PICTURE_NOISE]
+                with self.subTest(visit, window=window):
+                    self.assertLessEqual(len(off), STRAY_PIXELS,
+                                         f"at {off[:4]}…: see {ENGINE}-{visit}-{window}.png "
+                                         f"beside {ENGINE}-first-{window}.png")
 
 
 class OtherWasmType(unittest.TestCase):
