@@ -12,7 +12,8 @@
 // given the seat's X display in TAVRIN_SEAT_DISPLAY, it also presses real keys
 // there, which reach the program through the compositor: the compositor's own
 // maximise and fullscreen on both windows. TAVRIN_DRIVE=list (with that seat) only presses
-// keys in the open range list and then on the main window, which Escape closes.
+// keys in the open range list and then on the main window: Return in the answer box and on
+// the focused 关于, Escape in About and last on the main window, which closes it.
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -227,6 +228,36 @@ void KeysInTheOpenList(QWidget& main) {
     return;
   }
   Say(QStringLiteral("answered: Return judges again, counters %1").arg(counters()));
+
+  // Return on a focused button presses it: on 关于 it opens About, whose own loop runs inside
+  // the key's handling, so About is looked for by a timer; Escape closes it.
+  const QPointer<QPushButton> about = main.findChild<QPushButton*>(QStringLiteral("按钮1"));
+  if (about == nullptr || !SeatKeys({QStringLiteral("shift+Tab")}) ||
+      !WaitFor([&] { return about->hasFocus(); })) {
+    Fail(QStringLiteral("Shift+Tab from the answer box never reached 关于"));
+    return;
+  }
+  bool aboutShown = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* shown = WindowTitled(QStringLiteral("关于"));
+    if (!Exposed(shown)) return;
+    poll.stop();
+    aboutShown = true;
+    Say(QStringLiteral("Return on 关于 opened About"));
+    if (!WaitFor([&] { return shown->isActiveWindow(); }))
+      Fail(QStringLiteral("the About window never became active"));
+    SeatKeys({QStringLiteral("Escape")});
+  });
+  poll.start(50);
+  if (!SeatKeys({QStringLiteral("Return")}) || !WaitFor([&] {
+        return aboutShown && WindowTitled(QStringLiteral("关于")) == nullptr && answer->hasFocus();
+      })) {
+    poll.stop();
+    Fail(QStringLiteral("Return on 关于 never opened About, or Escape never closed it"));
+    return;
+  }
+  Say(QStringLiteral("About closed by Escape, the answer box focused"));
   if (!SeatKeys({QStringLiteral("Escape")}) ||
       !WaitFor([&] { return window.isNull() || !window->isVisible(); })) {
     Fail(QStringLiteral("Escape no longer closes the main window"));

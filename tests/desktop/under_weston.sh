@@ -7,7 +7,8 @@
 #                                                 seat; also tries the caption bar and weston's
 #                                                 maximise and fullscreen on both windows
 #   under_weston.sh PROGRAM DRIVER list           with that seat: Escape and Return in the open
-#                                                 range list, then on the main window
+#                                                 range list, then on the main window and on
+#                                                 its focused 关于
 # Passes when the program shows its window, plays, opens and closes About (list: plays after the
 # list) and exits with 0.
 set -euo pipefail
@@ -49,10 +50,7 @@ echo "$out"
 [[ $rc -eq 0 ]] || { echo "FAIL: the program ended with $rc"; exit 1; }
 grep -q '^drive: FAIL' <<<"$out" && exit 1
 if [[ $mode == list ]]; then
-  for step in "Escape closed the open range list alone" "Return in the open range list picked" \
-    "answered: Return judges again" "closed by Escape"; do
-    grep -q "^drive: $step" <<<"$out" || { echo "FAIL: never got to '$step'"; exit 1; }
-  done
+  expect_keys_steps "$out"
   echo "PASS"
   exit 0
 fi

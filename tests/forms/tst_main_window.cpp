@@ -22,6 +22,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -67,6 +68,17 @@ void KeyInto(ControlRef ref, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) 
 }
 void ClickOn(ControlRef ref) {
   QTest::mouseClick(Widget(ref), Qt::LeftButton);
+}
+// A key held down: the system repeats its press until it is let go.
+void HoldKeyOn(ControlRef ref, Qt::Key key) {
+  QWidget* widget = Widget(ref);
+  widget->setFocus();
+  for (const bool repeated : {false, true, true, true}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), repeated);
+    QApplication::sendEvent(widget, &press);
+  }
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+  QApplication::sendEvent(widget, &release);
 }
 
 // Copies made while a question is built carry the form name with a '#' suffix.
@@ -566,6 +578,24 @@ void TestMainWindow::eventsReachTheirHandlers_data() {
       "a digit is only typed", [] { KeyInto(kAnswerBox, Qt::Key_3); }, "0", "0", "3");
   row(
       "judge button judges", [] { ClickOn(kJudgeButton); }, "0", "1", "");
+  // Return and keypad Enter press the button the focus is on, as Space does.
+  row(
+      "return on the judge button judges", [] { KeyInto(kJudgeButton, Qt::Key_Return); }, "0", "1",
+      "");
+  row(
+      "keypad enter on the judge button judges",
+      [] { KeyInto(kJudgeButton, Qt::Key_Enter, Qt::KeypadModifier); }, "0", "1", "");
+  row(
+      "return held on the judge button judges once",
+      [] { HoldKeyOn(kJudgeButton, Qt::Key_Return); }, "0", "1", "");
+  row(
+      "space on the judge button judges", [] { KeyInto(kJudgeButton, Qt::Key_Space); }, "0", "1",
+      "");
+  row(
+      "return on the reset button", [] { KeyInto(kResetButton, Qt::Key_Return); }, "", "", "");
+  row(
+      "return on the fruit button", [] { KeyInto(kFruitButton, Qt::Key_Return); }, "0", "0", "", 0,
+      1);
   row(
       "reset empties the counters", [] { ClickOn(kResetButton); }, "", "", "");
   row(
@@ -617,13 +647,20 @@ void TestMainWindow::bannerPressOpensTheMakerPageOnly() {
 }
 
 void TestMainWindow::aboutButtonReturnsFocusToTheAnswerBox_data() {
+  QTest::addColumn<Action>("opening");
   QTest::addColumn<bool>("mainClosedMeanwhile");
 
-  QTest::newRow("About window closed") << false;
-  QTest::newRow("main window closed while About is open") << true;
+  const Action click = [] { ClickOn(kAboutButton); };
+  QTest::newRow("About window closed") << click << false;
+  QTest::newRow("main window closed while About is open") << click << true;
+  QTest::newRow("opened by Return on the button")
+      << Action([] { KeyInto(kAboutButton, Qt::Key_Return); }) << false;
+  QTest::newRow("opened by keypad Enter on the button")
+      << Action([] { KeyInto(kAboutButton, Qt::Key_Enter, Qt::KeypadModifier); }) << false;
 }
 
 void TestMainWindow::aboutButtonReturnsFocusToTheAnswerBox() {
+  QFETCH(Action, opening);
   QFETCH(bool, mainClosedMeanwhile);
 
   bool aboutWasModal = false;
@@ -633,7 +670,7 @@ void TestMainWindow::aboutButtonReturnsFocusToTheAnswerBox() {
     if (mainClosedMeanwhile) window_->close();
     if (about != nullptr) QTest::keyClick(about, Qt::Key_Escape);
   });
-  ClickOn(kAboutButton);
+  opening();
 
   QVERIFY(aboutWasModal);
   QVERIFY(!IsWindowLoaded(WindowId::kAbout));

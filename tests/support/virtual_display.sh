@@ -112,3 +112,14 @@ expect_opened() {
     [[ ! -e $work/opened ]] || fail "a build without the maker's page opened $(cat "$work/opened")"
   fi
 }
+
+# expect_keys_steps OUTPUT: the keys of drive_program.cpp's list round (TAVRIN_DRIVE=list) did
+# what they should, each step reported in OUTPUT.
+expect_keys_steps() {
+  local step
+  for step in "Escape closed the open range list alone" "Return in the open range list picked" \
+    "answered: Return judges again" "Return on 关于 opened About" \
+    "About closed by Escape, the answer box focused" "closed by Escape"; do
+    grep -q "^drive: $step" <<<"$1" || fail "never got to '$step'"
+  done
+}

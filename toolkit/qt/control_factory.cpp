@@ -12,11 +12,11 @@
 #include "look.h"
 #include "picture_box.h"
 #include "property_checks.h"
+#include "push_button.h"
 #include "qt_text.h"
 #include "toolkit/toolkit.h"
 
 #include <QPalette>
-#include <QPushButton>
 
 namespace {
 
@@ -50,10 +50,7 @@ QWidget* CreateLabel(const PlaceRow& place, const LookRow& look, QWidget* parent
 }
 
 QWidget* CreateButton(const PlaceRow& place, const LookRow& look, QWidget* parent) {
-  auto* button = new QPushButton(ToQString(look.text), parent);
-  // Enter goes to the focused control, never to a default button.
-  button->setAutoDefault(false);
-  button->setDefault(false);
+  auto* button = new PushButton(ToQString(look.text), parent);
   button->setFocusPolicy(FocusFor(place));
   SetRoles(button, {QPalette::ButtonText}, {QPalette::Button}, look);
   return button;

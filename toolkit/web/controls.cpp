@@ -101,7 +101,7 @@ constexpr std::string_view kSystemFace = "rgb(239,239,239)";
 
 std::string LookStyle(const LookRow& look, const PlaceRow& place) {
   const ControlKind kind = place.kind;
-  std::string style = "font:" + CssFont(look.font) + ";";
+  std::string style = "font:" + CssFont(look.font) + ";--tv-font:" + Px(FontSize(look.font)) + ";";
   const bool transparent = kind == ControlKind::kTransparentLabel;
   style += "color:" + CssColor(look.textColor, kSystemText) + ";";
   if (!transparent) style += "background-color:" + CssColor(look.background, kSystemFace) + ";";
@@ -142,7 +142,7 @@ std::string Inside(const Form& form, const PlaceRow& place, std::int32_t windowI
     case ControlKind::kTransparentLabel:
       return "<span>" + Escaped(DisplayText(caption)) + "</span>";
     case ControlKind::kButton:
-      return Escaped(caption);
+      return "<span>" + Escaped(caption) + "</span>";
     case ControlKind::kCombo:
       return ComboOptions(form, place.id);
     case ControlKind::kGroupBox:
@@ -264,6 +264,7 @@ val TextHolder(const WebControl& control) {
   switch (control.design->kind) {
     case ControlKind::kLabel:
     case ControlKind::kTransparentLabel:
+    case ControlKind::kButton:
       return control.element["firstChild"];
     case ControlKind::kGroupBox:
       return control.element["lastChild"];

@@ -134,12 +134,16 @@ std::string CssColor(Color color, std::string_view system) {
   return text;
 }
 
+double FontSize(const Font& font) {
+  constexpr int kDefaultPixelHeight = 12;
+  return font.pixelHeight > 0 ? font.pixelHeight : kDefaultPixelHeight;
+}
+
 // Every control is drawn in the program's own face, which the page loads as a web font.
 std::string CssFont(const Font& font) {
-  constexpr int kDefaultPixelHeight = 12;
   std::string css = font.italic ? "italic " : "";
   css += std::to_string(font.weight) + " ";
-  css += Px(font.pixelHeight > 0 ? font.pixelHeight : kDefaultPixelHeight);
+  css += Px(FontSize(font));
   css += "/1 \"Tavrin UI\", sans-serif";
   return css;
 }

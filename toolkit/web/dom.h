@@ -34,3 +34,5 @@ std::string Px(double pixels);
 inline constexpr Color kFaceRgb = Rgb(240, 240, 240);
 std::string CssColor(Color color, std::string_view system);
 std::string CssFont(const Font& font);
+// The font's size in designed pixels.
+double FontSize(const Font& font);

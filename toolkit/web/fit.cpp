@@ -4,6 +4,7 @@
 #include "fit.h"
 
 #include "dom.h"
+#include "font_minimum.h"
 #include "number_pad.h"
 #include "picture_boxes.h"
 #include "registry.h"
@@ -35,6 +36,14 @@ namespace {
 // button: above it, as the dialog lies over its lower edge), while what is
 // drawn stays as it is: a transparent label and the list grow by transparent
 // borders, which their text is clipped inside of as before.
+// Forced colours (a high-contrast theme) drop shadows and gradients and paint
+// every border in the theme's colours: the sunken edge becomes a border, and
+// the two controls whose bands are transparent borders keep their own colours,
+// the theme's named ones, so that the bands stay unseen: the list with its
+// outline and arrow, the address in the theme's colour of links.
+// Where the browser's minimum font size would raise the designed fonts, the
+// windows are zoomed, and the text in them is zoomed back and set at the grown
+// size (font_minimum.h): the list and the text holders.
 constexpr const char* kStyleSheet = R"css(
 html, body { margin: 0; height: 100%; overflow: hidden; background: #fff;
   -webkit-text-size-adjust: 100%; text-size-adjust: 100%; }
@@ -93,6 +102,28 @@ html, body { margin: 0; height: 100%; overflow: hidden; background: #fff;
 .tv-key.tv-judge { font-size: 40px; }
 .tv-live, .tv-reader { position: absolute; width: 1px; height: 1px; overflow: hidden;
   clip-path: inset(50%); white-space: nowrap; }
+.tv-grown .tv-label > span:first-child, .tv-grown .tv-c.tv-button > span, .tv-grown .tv-legend {
+  zoom: calc(1 / var(--tv-grow)); font-size: calc(var(--tv-font) * var(--tv-grow)); }
+.tv-grown .tv-label.tv-wrap > span:first-child, .tv-grown .tv-c.tv-button > span { display: block; }
+.tv-grown .tv-legend { left: calc(8px * var(--tv-grow)); padding: 0 calc(2px * var(--tv-grow)); }
+.tv-grown .tv-combo { zoom: calc(1 / var(--tv-grow));
+  font-size: calc(var(--tv-font) * var(--tv-grow)) !important;
+  padding: 0 calc(14px * var(--tv-grow)) calc(2px * var(--tv-grow)) calc(3px * var(--tv-grow));
+  box-shadow: inset 0 0 0 calc(1px * var(--tv-grow)) #7a7a7a;
+  background-position: right calc(9px * var(--tv-grow)) center, right calc(5px * var(--tv-grow)) center;
+  background-size: calc(4px * var(--tv-grow)) calc(4px * var(--tv-grow)); }
+.tv-touch .tv-grown .tv-combo { margin-top: calc(-12px * var(--tv-grow));
+  border-block-width: calc(12px * var(--tv-grow)); }
+@media (forced-colors: active) {
+  .tv-edge { box-shadow: none; border: 2px solid CanvasText; padding: 0; }
+  .tv-stage .tv-combo { forced-color-adjust: none; color: CanvasText !important;
+    background-color: Canvas !important;
+    box-shadow: inset 0 0 0 calc(1px * var(--tv-grow, 1)) CanvasText;
+    background-image: linear-gradient(45deg, transparent 50%, CanvasText 50%),
+      linear-gradient(135deg, CanvasText 50%, transparent 50%); }
+  .tv-combo option { forced-color-adjust: auto; }
+  .tv-c.tv-transparent { forced-color-adjust: none; color: LinkText !important; }
+}
 )css";
 
 constexpr double kTitleHeight = 30;
@@ -108,11 +139,14 @@ struct ViewportSize {
 
 // Asking the page for its viewport lays the page out first, so it is asked
 // while the stage is still empty and again only when the page says it resized.
+// The browser's smallest font is read with it: a page zoom changes both.
 ViewportSize viewport;
+double minimumFont = 1;
 
-void ReadViewport() {
+void ReadViewport(const val& stage) {
   const val window = val::global("window");
   viewport = {Number(window["innerWidth"]), Number(window["innerHeight"])};
+  minimumFont = BrowserMinimumFont(stage);
 }
 
 // Places and scales every window for the viewport.
@@ -123,15 +157,39 @@ void FitWindows() {
   const double viewHeight = viewport.height;
   // The first window is fitted together with its number pad, if it has one.
   const PadBlock first = ArrangeNumberPad(*windows.front(), viewWidth, viewHeight);
-  const double scale = std::min(viewWidth / first.width, viewHeight / first.height);
-  Stage()["dataset"].set("scale", std::to_string(scale));
+  const double fit = std::min(viewWidth / first.width, viewHeight / first.height);
+  double smallestFont = SmallestFont(*windows.front());
+  for (const auto& loaded : windows) smallestFont = std::min(smallestFont, SmallestFont(*loaded));
+  // Larger text wins over a window that fits: where the browser's minimum asks
+  // for more, the windows grow past the viewport and the stage scrolls.
+  const double scale = std::max(fit, minimumFont / smallestFont);
+  const bool scrolls = scale > fit;
+  val stage = Stage();
+  stage["dataset"].set("scale", std::to_string(scale));
+  SetStyle(stage, "overflow", scrolls ? "auto" : "");
+  // Zoomed where the minimum would raise the designed fonts before a transform
+  // scaled them; otherwise scaled, drawn as at the designed size.
+  const bool zoomed = minimumFont > smallestFont;
+  SetTextGrowth(stage, zoomed ? scale : 1);
+  const double scrollLeft = scrolls ? Number(stage["scrollLeft"]) : 0;
+  const double scrollTop = scrolls ? Number(stage["scrollTop"]) : 0;
   for (const auto& loaded : windows) {
     const bool isFirst = loaded == windows.front();
     const double width = isFirst ? first.width : loaded->form.window.clientWidth;
     const double title = loaded->modal ? kTitleHeight : 0;
     const double height = (isFirst ? first.height : loaded->form.window.clientHeight) + title;
-    const double left = (viewWidth - width * scale) / 2;
-    const double top = (viewHeight - height * scale) / 2 + title * scale;
+    // A dialog opens over the part of the first window scrolled to.
+    const double left = std::max(0.0, (viewWidth - width * scale) / 2) + (isFirst ? 0 : scrollLeft);
+    const double top = std::max(0.0, (viewHeight - height * scale) / 2) + title * scale +
+                       (isFirst ? 0 : scrollTop);
+    if (zoomed) {
+      // A zoomed element's own lengths are zoomed with it.
+      SetStyle(loaded->root, "zoom", std::to_string(scale));
+      SetStyle(loaded->root, "transform",
+               "translate(" + Px(left / scale) + "," + Px(top / scale) + ")");
+      continue;
+    }
+    SetStyle(loaded->root, "zoom", "");
     SetStyle(loaded->root, "transform",
              "translate(" + Px(left) + "," + Px(top) + ") scale(" + std::to_string(scale) + ")");
   }
@@ -205,14 +263,14 @@ val Stage() {
     val element = CreateElement("div");
     element.set("className", std::string("tv-stage"));
     Document()["body"].call<void>("appendChild", element);
-    ReadViewport();
+    ReadViewport(element);
     return element;
   }();
   return stage;
 }
 
 void ViewportResized() {
-  ReadViewport();
+  ReadViewport(Stage());
   FitWindows();
 }
 
