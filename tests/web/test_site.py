@@ -399,6 +399,28 @@ class AboutAndBanner(Page):
         self.type_keys(Keys.ESCAPE)
         self.assertTrue(b.js(f"return !!document.querySelector('{MAIN_SELECTOR}')"))
 
+    def test_about_keeps_the_focus(self):
+        b = self.browser
+        self.click("按钮1")
+        b.wait_for(lambda: b.js(f"return !!document.querySelector('{ABOUT_SELECTOR}')"), "About")
+        where = lambda: b.js(f"""const about = document.querySelector('{ABOUT_SELECTOR}');
+            const e = document.activeElement;
+            return about.contains(e) ? "About" : e && (e.dataset.name || e.tagName);""")
+        b.wait_for(lambda: where() == "About", "the focus in About")
+        tab = lambda: self.type_keys(Keys.TAB)
+        back = lambda: ActionChains(b.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB) \
+            .key_up(Keys.SHIFT).perform()
+        # Past the last stop and back past the first, more than About has stops either way.
+        for what, press in [("Tab", tab)] * 3 + [("Shift+Tab", back)] * 4 + [("Tab", tab)]:
+            press()
+            self.assertEqual(where(), "About", f"after {what}")
+        # Digits typed in About reach no box; Escape still closes it.
+        self.type_keys("5")
+        self.type_keys(Keys.ESCAPE)
+        b.wait_for(lambda: b.js(f"return !document.querySelector('{ABOUT_SELECTOR}')"), "About closed")
+        self.assertEqual(b.focused_name(), "编辑框_数和")
+        self.assertEqual(b.js("return document.activeElement.value"), "")
+
     def test_about_looks_the_same_every_time_it_opens(self):
         b = self.browser
         shots = []

@@ -5,6 +5,7 @@
 
 #include "fit.h"
 #include "form_rows.h"
+#include "modal_tab.h"
 #include "platform_wait.h"
 #include "toolkit/answer_text.h"
 #include "toolkit/form.h"
@@ -277,6 +278,7 @@ bool TakeQueued(int (&event)[4]) {
 void ListenToPage() {
   static const bool installed = [] {
     InstallPageListeners(kAcceptedTypedChars.data());
+    KeepTabInModalWindows();
     return true;
   }();
   (void)installed;
