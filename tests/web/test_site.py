@@ -586,6 +586,22 @@ class Phone(Page):
         self.type_keys("1")
         self.assertEqual(self.box_text(), "31")
 
+    def assert_box_describes_the_question(self):
+        """The question on screen is the answer box's description, which a reader who comes back
+        to the box hears, although the box kept the focus all along; the same question was said
+        as the next one."""
+        b = self.browser
+        mode, a, b_ = b.question()
+        described = b.js("""const box = document.querySelector('[data-name="编辑框_数和"]');
+            const holder = document.getElementById(box.getAttribute("aria-describedby"));
+            return holder ? holder.textContent : box.getAttribute("aria-description");""")
+        kind, parts = (("拆分题", [f"第二组{b_}个", f"一共{a + b_}个"]) if mode else
+                       ("加法题", [f"第一组{a}个", f"第二组{b_}个"]))
+        self.assertTrue(described and described.startswith(kind), (described, mode, a, b_))
+        for part in parts:
+            self.assertIn(part, described, (mode, a, b_))
+        self.assertEqual(b.notice("编辑框_数和"), "下一题。" + described)
+
     def test_twenty_answers_tapped_upright_and_on_a_tablet_on_its_side(self):
         b = self.browser
         Select(b.control("组合框_20以内范围")).select_by_visible_text("1～20分")
@@ -602,6 +618,7 @@ class Phone(Page):
                     self.wait_mark_gone()
                     solved += 1
                     self.assertEqual(self.counters(), (str(solved), "0"))
+                    self.assert_box_describes_the_question()
                 b.screenshot(os.path.join(SHOTS, f"pad-{width}x{height}.png"))
         # On its side the pad stands beside the window.
         self.assertGreater(self.rect(".tv-pad")[0], self.client_rect()[2])

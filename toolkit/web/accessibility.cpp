@@ -22,7 +22,8 @@ namespace {
 
 // A description given to the control that has the focus waits in the control's
 // data until the focus leaves it: readers say a focused control's new
-// description at once, which the desktop's do not.
+// description at once, which the desktop's do not. A box keyed from the number
+// pad is the exception (KeyedFromPad).
 // clang-format off
 EM_JS(void, ApplyPendingDescriptionsOnLeaving, (), {
   document.addEventListener("focusout", function(e) {
@@ -99,6 +100,14 @@ bool HasFocus(const val& element) {
   return Document()["activeElement"].strictlyEquals(element);
 }
 
+// A box keyed from the number pad keeps the focus, but a reader's own cursor
+// stays on the pad's keys (events.cpp), and the focus may never leave the box:
+// no reader says its new description at once, and a reader who comes back to
+// it must hear the question that is on screen.
+bool KeyedFromPad(const val& element) {
+  return element["dataset"]["padKeyed"].isString();
+}
+
 }  // namespace
 
 void SetAccessibleName(ControlRef ref, std::string_view name) {
@@ -136,7 +145,7 @@ void SetAccessibleDescription(ControlRef ref, std::string_view description) {
     target.window->root.call<void>("appendChild", holder);
   }
   element["dataset"].set("descriptionId", id);
-  if (target.window->shown && HasFocus(element)) {
+  if (target.window->shown && HasFocus(element) && !KeyedFromPad(element)) {
     element["dataset"].set("pendingDescription", Utf8(description));
     return;
   }

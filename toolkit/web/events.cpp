@@ -65,6 +65,8 @@ EM_JS(void, InstallPageListeners, (const char* typedChars), {
     return w ? +w.dataset.w : 0;
   }
   document.addEventListener("keydown", function(e) {
+    // Whoever types on a control is with it (accessibility.cpp).
+    if (e.target.dataset) delete e.target.dataset.padKeyed;
     if (e.key === "Escape" && !e.shiftKey && !e.ctrlKey && !e.altKey && !e.metaKey) {
       e.preventDefault();
       push(windowOf(e), 0, 5, 0);
@@ -103,6 +105,7 @@ EM_JS(void, InstallPageListeners, (const char* typedChars), {
     if (e.target.tagName === "SELECT") setTimeout(function() { send(e, 3); }, 0);
   });
   document.addEventListener("focusout", function(e) {
+    if (e.target.dataset) delete e.target.dataset.padKeyed;
     if (e.target.tagName === "INPUT") send(e, 4);
   });
   function refused(ch) { return ch >= " " && ch.charCodeAt(0) !== 127 && accepted.indexOf(ch) < 0; }
@@ -119,6 +122,8 @@ EM_JS(void, InstallPageListeners, (const char* typedChars), {
     var box = pad.parentNode.querySelector('[data-c="' + pad.dataset.for + '"]');
     if (!box) return;
     if (document.activeElement !== box) box.focus({ preventScroll: true });
+    // The box keeps the focus, but a reader's own cursor is on the key.
+    box.dataset.padKeyed = "";
     var code = +key.dataset.padKey;
     push(+pad.dataset.w, +pad.dataset.for, 0, code);
     if (code === 13) return;
