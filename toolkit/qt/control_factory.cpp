@@ -41,8 +41,10 @@ void SetRoles(QWidget* widget, std::initializer_list<QPalette::ColorRole> textRo
 QWidget* CreateLabel(const PlaceRow& place, const LookRow& look, QWidget* parent) {
   auto* label = new Label(place.kind == ControlKind::kTransparentLabel, parent);
   label->SetCaption(ToQString(look.text));
-  label->SetColors(ColorFor(look.textColor, label->palette().color(QPalette::WindowText)),
-                   ColorFor(look.background, label->palette().color(QPalette::Window)));
+  const QColor systemText = label->palette().color(QPalette::WindowText);
+  const QColor background = ColorFor(look.background, label->palette().color(QPalette::Window));
+  label->SetColors(ReadableTextColor(ColorFor(look.textColor, systemText), background, systemText),
+                   background);
   label->SetAlignment(look.hAlign, look.vAlign);
   label->SetClientEdge(look.clientEdge);
   label->SetWordWrap(look.wordWrap);
@@ -84,7 +86,13 @@ QWidget* CreateCombo(const Form& form, const PlaceRow& place, const LookRow& loo
 QWidget* CreateGroupBox(const LookRow& look, QWidget* parent) {
   auto* group = new GroupBox(ToQString(look.text), parent);
   group->setFocusPolicy(Qt::NoFocus);
+  const QColor systemText = group->palette().color(QPalette::WindowText);
   SetRoles(group, {QPalette::WindowText}, {QPalette::Window}, look);
+  QPalette palette = group->palette();
+  palette.setColor(QPalette::WindowText,
+                   ReadableTextColor(palette.color(QPalette::WindowText),
+                                     palette.color(QPalette::Window), systemText));
+  group->setPalette(palette);
   group->setAutoFillBackground(look.background.source != Color::Source::kSystem);
   return group;
 }

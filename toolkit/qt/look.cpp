@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -83,4 +84,30 @@ QColor ColorFor(Color color, const QColor& system) {
       break;
   }
   return system;
+}
+
+namespace {
+
+// WCAG's relative luminance and contrast ratio.
+double Luminance(const QColor& colour) {
+  const auto channel = [](double value) {
+    return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+         0.0722 * channel(colour.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+  const double la = Luminance(a);
+  const double lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+}  // namespace
+
+QColor ReadableTextColor(const QColor& designed, const QColor& background,
+                         const QColor& systemText) {
+  constexpr double kReadable = 3.0;
+  if (Contrast(designed, background) >= kReadable) return designed;
+  return Contrast(systemText, background) > Contrast(designed, background) ? systemText : designed;
 }

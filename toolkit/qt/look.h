@@ -20,3 +20,9 @@ QColor FaceColor();
 
 // `system` stands for the control's own colour.
 QColor ColorFor(Color color, const QColor& system);
+
+// The designed text colour, or the system's text colour where the designed one
+// would all but vanish on the background it is drawn on: black on the face of a
+// dark or high-contrast theme.
+QColor ReadableTextColor(const QColor& designed, const QColor& background,
+                         const QColor& systemText);
