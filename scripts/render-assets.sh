@@ -112,6 +112,9 @@ outline brace
 flat brace 482 41
 "$python" "$tools/write_gif.py" 256 "$tmp/brace.rgb,482,41,$pictures/brace.gif"
 sharp brace 482 41
+# The web site draws the brace from the drawing itself, crisp at whatever width a question
+# squeezes it to.
+cp "$tmp/brace.svg" "$pictures/brace.svg"
 
 outline banner
 flat banner 450 100

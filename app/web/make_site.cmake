@@ -41,10 +41,16 @@ file(COPY ${SOURCE}/assets/icons/web/icon-192.png ${SOURCE}/assets/icons/web/ico
      DESTINATION ${SITE}/icons)
 # Every picture: the designed size as the program's own GIF or JPEG, which it draws from on
 # screens of one device pixel per pixel and falls back to on any other; the renders at twice
-# and three times that size for denser screens, as WebP.
+# and three times that size for denser screens, as WebP. A picture with a drawing (SVG), the
+# brace, is drawn from it at every size and density, and needs no renders.
 file(GLOB pictures ${SOURCE}/assets/pictures/*.gif ${SOURCE}/assets/pictures/*.jpg
-     ${SOURCE}/assets/pictures/*.webp)
+     ${SOURCE}/assets/pictures/*.webp ${SOURCE}/assets/pictures/*.svg)
 list(FILTER pictures EXCLUDE REGEX "@[23]x\\.jpg$")
+file(GLOB drawings RELATIVE ${SOURCE}/assets/pictures ${SOURCE}/assets/pictures/*.svg)
+foreach(drawing IN LISTS drawings)
+  string(REGEX REPLACE "\\.svg$" "" stem ${drawing})
+  list(FILTER pictures EXCLUDE REGEX "/${stem}@[23]x\\.webp$")
+endforeach()
 file(COPY ${pictures} DESTINATION ${SITE}/pictures)
 configure_file(${web}/index.html.in ${SITE}/index.html @ONLY)
 # The licences of the program and of its font travel with it.
@@ -74,6 +80,7 @@ set(type_html "text/html; charset=utf-8")
 set(type_jpg image/jpeg)
 set(type_js "text/javascript; charset=utf-8")
 set(type_png image/png)
+set(type_svg image/svg+xml)
 set(type_txt "text/plain; charset=utf-8")
 set(type_wasm application/wasm)
 set(type_webmanifest application/manifest+json)
@@ -103,12 +110,14 @@ endforeach()
 file(READ ${web}/service-worker.js.in worker)
 string(SHA256 SITE_VERSION "${SITE_FILES}${worker}")
 string(SUBSTRING ${SITE_VERSION} 0 16 SITE_VERSION)
-# Kept on installing: without the page, its scripts, the code and the pictures at their
-# designed size (what every picture box falls back to offline) a new version is not taken
-# up; the rest of a first visit's files, the manifest, the small icon and the licences are
-# kept when they arrive whole and cost only themselves when they do not. The renders are kept
-# as the page uses them, and the large icon when a browser fetches it to install the site.
-file(GLOB designed RELATIVE ${SITE} ${SITE}/pictures/*.gif ${SITE}/pictures/*.jpg)
+# Kept on installing: without the page, its scripts, the code, the pictures at their
+# designed size (what every picture box falls back to offline) and the drawings (drawn at
+# every density) a new version is not taken up; the rest of a first visit's files, the
+# manifest, the small icon and the licences are kept when they arrive whole and cost only
+# themselves when they do not. The renders are kept as the page uses them, and the large icon
+# when a browser fetches it to install the site.
+file(GLOB designed RELATIVE ${SITE} ${SITE}/pictures/*.gif ${SITE}/pictures/*.jpg
+     ${SITE}/pictures/*.svg)
 list(SORT designed)
 set(needed index.html tavrin.css ${START_FILE} ${SCRIPT_FILE} ${WASM_FILE} ${LOADING_FILE} ${OFFLINE_FILE}
     ${designed})

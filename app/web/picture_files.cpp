@@ -4,6 +4,7 @@
 #include "picture_files.h"
 
 #include "assets/pictures.h"
+#include "toolkit_web/picture_files.h"
 
 #include <emscripten.h>
 
@@ -28,21 +29,32 @@ EM_JS(void, FetchQuietly, (const char* files), {
 });
 // clang-format on
 
+// The brace is squeezed to the width of each question, down to a sixth of its
+// file's: it is drawn from its drawing (make_site.cmake puts it on the site in
+// place of its renders).
+bool DrawnFromDrawing(std::string_view picture) {
+  return picture == BracePicture();
+}
+
 }  // namespace
 
 // The site serves each render as WebP, which every engine reads, in far fewer
-// bytes (assets/tools/write_webp.py), and the designed size as it is.
+// bytes (assets/tools/write_webp.py), the designed size as it is, and a drawing
+// as SVG.
 std::string PictureFile(std::string_view picture, int scale) {
-  const std::string name = PictureFileName(picture, scale);
-  if (name.empty()) return name;
+  const bool drawn = DrawnFromDrawing(picture);
+  const std::string name = PictureFileName(picture, scale == kDrawingScale ? 1 : scale);
+  if (name.empty() || (scale == kDrawingScale && !drawn) || (scale > 1 && drawn)) return {};
   if (scale == 1) return "pictures/" + name;
-  return "pictures/" + name.substr(0, name.rfind('.')) + ".webp";
+  const std::string stem = name.substr(0, name.rfind('.'));
+  return "pictures/" + stem + (scale == kDrawingScale ? ".svg" : ".webp");
 }
 
 void FetchSharperPictures(int scale) {
   if (scale < 2 || scale > 3) return;
   std::string files;
-  for (const std::string_view picture : RenderedPictures())
-    files += PictureFile(picture, scale) + '\n';
+  for (const std::string_view picture : RenderedPictures()) {
+    if (const std::string file = PictureFile(picture, scale); !file.empty()) files += file + '\n';
+  }
   FetchQuietly(files.c_str());
 }

@@ -93,9 +93,9 @@ class Desktop(Page):
             with self.subTest(what):
                 self.assertEqual(b.pixel(x, y), colour)
         # Every picture shown is drawn at this density from the site's file of its designed
-        # size, whole.
+        # size, or from its drawing, whole.
         folder = os.path.join(SITE, "pictures")
-        widths = {"pictures/" + n: Image.open(os.path.join(folder, n)).width
+        widths = {"pictures/" + n: designed_width(os.path.join(folder, n))
                   for n in os.listdir(folder) if "@" not in n}
         pictures = b.wait_for(lambda: b.js("""
             const images = [...document.querySelectorAll('.tv-picture img[src]')];
@@ -829,7 +829,7 @@ class OfflineAfterOneVisit(unittest.TestCase):
                 b.wait_for(lambda: not b.mark_shown(), "mark cleared", timeout=3)
                 self.assertEqual(Page.counters_of(b), ("1", "0"))
                 # Every picture shown, each from the site's files: the sharper renders where the
-                # screen has more device pixels than the window's pixels.
+                # screen has more device pixels than the window's pixels, a drawing at any.
                 pictures = b.wait_for(lambda: b.js("""
                     const images = [...document.querySelectorAll('.tv-picture img[src]')]
                         .filter((i) => i.style.display !== "none");
@@ -840,7 +840,8 @@ class OfflineAfterOneVisit(unittest.TestCase):
                 for name, source, drawn in pictures:
                     self.assertTrue(drawn, name)
                     self.assertTrue(source.startswith("pictures/"), (name, source))
-                    self.assertEqual("@" in source, sharper, (name, source))
+                    if not source.endswith(".svg"):
+                        self.assertEqual("@" in source, sharper, (name, source))
                 if clean:
                     self.assertEqual((first_errors, self.errors(b)), ([], []))
             self.doCleanups()
@@ -1036,6 +1037,13 @@ SCENE = "标签_遮住数1图片1"
 MEAN_TOLERANCE = 12
 
 
+def designed_width(path):
+    """The width of a picture file, a drawing's (SVG) as its root element gives it."""
+    if path.endswith(".svg"):
+        return int(re.search(r'<svg[^>]*\swidth="(\d+)"', open(path, encoding="utf-8").read())[1])
+    return Image.open(path).width
+
+
 def settled(b):
     """Waits for the fonts, the pictures decoded and two frames, so that the window is drawn as
     it stands: WebKit may paint a picture some frames after the page has it."""
@@ -1106,6 +1114,40 @@ class Look(Page):
                 for outer_point, inner_point in points:
                     self.assertEqual(shot.getpixel(outer_point), outer, outer_point)
                     self.assertEqual(shot.getpixel(inner_point), inner, inner_point)
+
+    def test_a_brace_drawn_narrow_is_as_sharp_as_a_render_of_that_size(self):
+        """The brace in its box, at the width its question gives it and at the 78 pixels of a
+        1 + 1 question, a sixth of its file's width: within a few shades of its sharpest render
+        scaled down to the size drawn, where a bitmap that WebKit scales down comes out blurred
+        and faded (a mean 17 off)."""
+        b = self.browser
+        for _ in range(30):
+            if b.question()[0] == 1:
+                break
+            self.type_keys(str(b.answer()), Keys.ENTER)
+            b.wait_for(b.mark_shown, "mark")
+            self.wait_mark_gone()
+        else:
+            self.fail("no brace question in thirty")
+        brace = f'{MAIN_SELECTOR} [data-name="图片框_大括号"]'
+        sharpest = Image.open(os.path.join(os.path.dirname(__file__), "..", "..", "assets",
+                                           "pictures", "brace@3x.png")).convert("RGB")
+        # The box's width is the program's; a 1 + 1 question is one in 32, so it is set here.
+        for what, width in [("as its question draws it", None), ("a 1 + 1 question's", 78)]:
+            with self.subTest(what):
+                if width:
+                    b.js(f"document.querySelector('{brace}').style.width = '{width}px'")
+                settled(b)
+                box = [round(v) for v in b.js(f"""const r = document.querySelector('{brace} img')
+                    .getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom];""")]
+                drawn = b.shot().crop(box)
+                expected = sharpest.resize(drawn.size, Image.BOX)
+                for picture, name in [(drawn, "drawn"), (expected, "expected")]:
+                    picture.resize((drawn.width * 4, drawn.height * 4), Image.NEAREST).save(
+                        os.path.join(SHOTS, f"{ENGINE}-brace-{drawn.width}-{name}.png"))
+                off = max(ImageStat.Stat(ImageChops.difference(drawn, expected)).mean)
+                self.assertLessEqual(off, 4, f"a mean {off:.1f} off; see {ENGINE}-brace-"
+                                             f"{drawn.width}-drawn.png beside -expected.png")
 
     def windows(self, b):
         """Screenshots of the main window and of About over it, the boxes of their controls,

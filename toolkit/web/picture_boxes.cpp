@@ -112,7 +112,16 @@ void ShowPicture(WebControl& box) {
   const std::string designed = fileResolver != nullptr ? fileResolver(box.picture, 1) : "";
   val address = designed.empty() ? own : FileAddress(designed);
   bool fromRenderFile = false;
-  for (int scale = WantedScale(); scale > 1; --scale) {
+  // WebKit scales a bitmap down with a coarse filter: a picture drawn far
+  // smaller than its file, as the brace is, comes out blurred and faded there.
+  // A drawing is drawn at the size shown, in every engine.
+  const std::string drawing =
+      fileResolver != nullptr ? fileResolver(box.picture, kDrawingScale) : "";
+  if (!drawing.empty()) {
+    address = FileAddress(drawing);
+    fromRenderFile = true;
+  }
+  for (int scale = drawing.empty() ? WantedScale() : 1; scale > 1; --scale) {
     if (fileResolver != nullptr) {
       if (const std::string file = fileResolver(box.picture, scale); !file.empty()) {
         address = FileAddress(file);
@@ -130,8 +139,8 @@ void ShowPicture(WebControl& box) {
   if (address.as_handle() == box.shownAddress.as_handle()) return;
   val image = box.element["firstChild"];
   // What the image falls back to when its file cannot be fetched (offline before it was
-  // ever kept), one address after the other: after a render the designed file, then the
-  // picture's own bytes.
+  // ever kept), one address after the other: after a render or a drawing the designed
+  // file, then the picture's own bytes.
   const std::string ownAddress = own.as<std::string>();
   image["dataset"].set(
       "fallback", fromRenderFile && !designed.empty() ? designed + " " + ownAddress : ownAddress);

@@ -10,9 +10,12 @@
 // and from its own bytes otherwise: the resolver names that file, relative to
 // the page, for a picture and a scale (1, the picture's own pixels; 2 or 3, a
 // sharper render for a screen with more device pixels than logical ones), or
-// returns "" when there is none. A render that cannot be fetched gives way to
-// the file at scale 1, and that to the picture's own bytes.
+// returns "" when there is none. At kDrawingScale it names the picture's
+// drawing, a vector file crisp at any size and density, which a picture box
+// draws from first where there is one. A render or drawing that cannot be
+// fetched gives way to the file at scale 1, and that to the picture's own bytes.
 using PictureFileResolver = std::string (*)(std::string_view picture, int scale);
+inline constexpr int kDrawingScale = 0;
 
 // Call it before the first window is loaded; nullptr draws every picture from
 // its own pixels.
