@@ -1039,9 +1039,10 @@ MEAN_TOLERANCE = 12
 
 def designed_width(path):
     """The width of a picture file, a drawing's (SVG) as its root element gives it."""
-    if path.endswith(".svg"):
-        return int(re.search(r'<svg[^>]*\swidth="(\d+)"', open(path, encoding="utf-8").read())[1])
-    return Image.open(path).width
+    with open(path, "rb") as file:
+        if path.endswith(".svg"):
+            return int(re.search(rb'<svg[^>]*\swidth="(\d+)"', file.read())[1])
+        return Image.open(file).width
 
 
 def settled(b):
