@@ -63,30 +63,33 @@ class Visitor:
     def close(self):
         self.browser.close()
 
-    def visit(self, reload=False):
-        """Comes to the site (or reloads it) and waits for a question, then for the worker to
-        rest. What the page ran."""
+    def visit(self, reload=False, hard=False, checked=True):
+        """Comes to the site (or reloads it; `hard`: past the worker and the browser's cache,
+        as Ctrl+Shift+R does) and waits for a question, then for the worker to rest, after a
+        check for a new one where `checked`. What the page ran."""
         b = self.browser
         checks = self.host.worker_checks
-        if reload:
+        if hard:
+            b.driver.execute_cdp_cmd("Page.reload", {"ignoreCache": True})
+        elif reload:
             b.driver.refresh()
         else:
             b.driver.get(self.host.url)
         b.wait_for(lambda: b.question() is not None, "a question")
         running = b.js(RUNNING)
-        self.rest(checks)
+        self.rest(checks, checked=checked)
         return running
 
-    def rest(self, checks, quiet=1.5, timeout=30):
-        """Waits for the browser's checks for a new worker since there were `checks` of them,
-        and for whatever they install: nothing installing or waiting and no new check for
-        `quiet` seconds."""
+    def rest(self, checks, quiet=1.5, timeout=30, checked=True):
+        """Waits for the browser's checks for a new worker since there were `checks` of them
+        (for none where not `checked`), and for whatever they install: nothing installing or
+        waiting and no new check for `quiet` seconds."""
         deadline = time.monotonic() + timeout
         quiet_since, seen = None, checks
         while time.monotonic() < deadline:
             settled = self.browser.js(WORKER)[0]
             now = self.host.worker_checks
-            if settled and checks < now == seen:
+            if settled and (checks < now or not checked) and now == seen:
                 quiet_since = quiet_since or time.monotonic()
                 if time.monotonic() - quiet_since >= quiet:
                     return
@@ -156,6 +159,31 @@ class Updates(unittest.TestCase):
             with self.subTest(what, check="the worker keeps B alone"):
                 self.assertEqual(visitor.versions(), [b.version])
             self.doCleanups()
+
+    def test_the_reload_after_a_hard_reload_shows_what_it_showed(self):
+        host = Host(a.folder)
+        self.addCleanup(host.close)
+        visitor = Visitor(host)
+        self.addCleanup(visitor.close)
+        self.assertEqual(visitor.visit(), [a.script, "A", "A"])
+        host.deploy(b.folder)
+        on_b = [b.script, "B", "B"]
+        # The browser checks for a new worker on its own now and then, not on every visit.
+        checks = host.worker_checks
+        self.assertEqual(visitor.visit(hard=True, checked=False), on_b)
+        self.assertEqual(visitor.browser.js(
+            "return performance.getEntriesByType('navigation')[0].workerStart"), 0,
+            "the hard reload went through the worker")
+        # The page's own check for one comes once it has loaded; what it installs is waited
+        # for. Without a check the reload below shows what the worker has.
+        deadline = time.monotonic() + 5
+        while host.worker_checks == checks and time.monotonic() < deadline:
+            time.sleep(0.1)
+        visitor.rest(checks, checked=False)
+        for n in range(2):
+            with self.subTest(reload=n + 1):
+                self.assertEqual(visitor.visit(reload=True, checked=False), on_b)
+        self.assertEqual(visitor.versions(), [b.version])
 
     def test_a_changed_picture_alone_reaches_the_visitor(self):
         # On a screen of two device pixels per pixel the page shows the renders at twice the

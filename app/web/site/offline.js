@@ -12,6 +12,12 @@ if ("serviceWorker" in navigator) {
           whenInstalled(registration);
         });
         whenInstalled(registration);
+        // A reload that passed the worker by (Ctrl+Shift+R) showed the host's version, which
+        // the worker, never asked, would not: the page asks for the check the worker makes
+        // on each visit it answers, so that the next reload shows what this one did.
+        if (registration.active && !navigator.serviceWorker.controller) {
+          checkForNewVersion(registration);
+        }
       }, function (fault) {
         console.warn("offline use unavailable: " + fault);
       });
@@ -25,6 +31,14 @@ if ("serviceWorker" in navigator) {
       }).observe({ type: "resource", buffered: true });
     });
   });
+}
+
+// The browser asks the host whether the worker's script changed since the date of its copy,
+// which a new deployment dated earlier answers no: the copy is fetched afresh first.
+function checkForNewVersion(registration) {
+  fetch("service-worker.js", { cache: "reload" })
+    .then(function () { return registration.update(); })
+    .catch(function () {});
 }
 
 // A new worker takes over as soon as it is installed, but Chromium leaves it waiting when a
