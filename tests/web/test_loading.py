@@ -40,10 +40,10 @@ return note && [note.getAttribute("role"), note.textContent];
 
 
 class Visit:
-    """A fresh Chromium coming to a host that serves the site with `faults`."""
+    """A fresh Chromium coming to a host that serves the site with `faults` and `headers`."""
 
-    def __init__(self, test, faults):
-        self.host = Host(SITE, faults=faults)
+    def __init__(self, test, faults, headers=()):
+        self.host = Host(SITE, faults=faults, headers=headers)
         test.addCleanup(self.host.close)
         self.browser = Browser(self.host)
         test.addCleanup(self.browser.close)
@@ -76,6 +76,28 @@ class LoadFaults(unittest.TestCase):
                     self.assertIn("刷新", text)  # what to try
                     self.assertIn("管理这个网站的人", text)  # whom to ask
                     self.assertFalse(visit.started())
+                self.doCleanups()
+
+    def test_once_the_host_is_mended_the_first_reload_starts(self):
+        # A first visit meets a filter's page in the file's place, which the browser keeps as
+        # the filter says, under a host's rule of 30 days for the files; then the host sends
+        # the file again. The browser's reload, or the note's 刷新, starts the program at once.
+        month = [(r".*\.(js|wasm)", {"Cache-Control": "max-age=2592000"})]
+        refresh = 'body > [role="alert"] button'
+        for file, pattern in [("script", SCRIPT), ("code", CODE)]:
+            for how in ("reload", "刷新"):
+                with self.subTest(file=file, how=how):
+                    visit = Visit(self, [(pattern, filter_page)], headers=month)
+                    visit.note("alert")
+                    visit.host.deploy(SITE, faults=[])
+                    b = visit.browser
+                    if how == "reload":
+                        b.driver.refresh()
+                    else:
+                        b.driver.find_element("css selector", refresh).click()
+                    b.wait_for(lambda: b.question() is not None, "a question", timeout=15)
+                    self.assertEqual([n for n in b.js("return window.tavrinNotes")
+                                      if n[0] == "alert"], [])
                 self.doCleanups()
 
     def test_a_slow_program_file_shows_it_is_loading(self):
