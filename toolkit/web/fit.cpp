@@ -37,10 +37,13 @@ namespace {
 // drawn stays as it is: a transparent label and the list grow by transparent
 // borders, which their text is clipped inside of as before.
 // Forced colours (a high-contrast theme) drop shadows and gradients and paint
-// every border in the theme's colours: the sunken edge becomes a border, and
+// every border in the theme's colours: the sunken edge becomes a border, a
+// dialog's caption bar is outlined as the dialog is, and
 // the two controls whose bands are transparent borders keep their own colours,
 // the theme's named ones, so that the bands stay unseen: the list with its
-// outline and arrow, the address in the theme's colour of links.
+// outline and arrow, the address in the theme's colour of links. The buttons,
+// whose bands leave them unclipped, keep theirs too: Firefox draws the edge of
+// an unclipped button in forced colours only at its corners.
 // Where the browser's minimum font size would raise the designed fonts, the
 // windows are zoomed, and the text in them is zoomed back and set at the grown
 // size (font_minimum.h): the list and the text holders.
@@ -123,6 +126,13 @@ html, body { margin: 0; height: 100%; overflow: hidden; background: #fff;
       linear-gradient(135deg, CanvasText 50%, transparent 50%); }
   .tv-combo option { forced-color-adjust: auto; }
   .tv-c.tv-transparent { forced-color-adjust: none; color: LinkText !important; }
+  .tv-c.tv-button { forced-color-adjust: none; color: ButtonText !important;
+    background-color: ButtonFace !important; border-color: ButtonBorder; }
+  .tv-c.tv-button:active { color: HighlightText !important; background-color: Highlight !important;
+    border-color: Highlight; }
+  .tv-c.tv-button:focus-visible { outline-color: ButtonText; }
+  .tv-c.tv-button:disabled { color: GrayText !important; border-color: GrayText; }
+  .tv-title { outline: 1px solid CanvasText; }
 }
 )css";
 
