@@ -194,9 +194,10 @@ class Browser:
     DevTools, which the other engines' drivers do not offer."""
 
     def __init__(self, server, engine="chromium", width=604, height=488, ratio=1, mobile=False,
-                 page_load="normal"):
+                 page_load="normal", prefs=None):
         """page_load: the WebDriver page load strategy; "none" returns from a visit at once,
-        before the page's load event."""
+        before the page's load event. prefs: the browser's preferences by their dotted names,
+        written into the fresh profile before it starts (Chromium and Firefox)."""
         if engine not in ENGINES:
             raise ValueError(f"unknown engine {engine!r}; one of {', '.join(ENGINES)}")
         if engine != "chromium" and (ratio != 1 or mobile):
@@ -210,6 +211,9 @@ class Browser:
         self.service = None
         self.driver = None
         self.page_load = page_load
+        self.prefs = prefs or {}
+        if self.prefs and engine == "webkit":
+            raise ValueError("webkit: MiniBrowser takes no preferences from a profile")
         try:
             getattr(self, f"_start_{engine}")(width, height, ratio, mobile)
         except BaseException:
@@ -227,6 +231,18 @@ class Browser:
                          f"--host-resolver-rules=MAP {MAKER_HOST} 127.0.0.1:{self.server.port}"):
             options.add_argument(argument)
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        if self.prefs:
+            # Chromium reads them from the profile's Preferences, nested by their names' parts.
+            nested = {}
+            for name, value in self.prefs.items():
+                *path, last = name.split(".")
+                level = nested
+                for part in path:
+                    level = level.setdefault(part, {})
+                level[last] = value
+            os.makedirs(os.path.join(self.profile, "Default"), exist_ok=True)
+            with open(os.path.join(self.profile, "Default", "Preferences"), "w") as file:
+                json.dump(nested, file)
         self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
         self.set_screen(width, height, ratio, mobile)
         if mobile:
@@ -289,6 +305,8 @@ class Browser:
         with open(os.path.join(self.profile, "user.js"), "w") as prefs:
             prefs.write('user_pref("marionette.port", 0);\n'
                         'user_pref("devtools.console.stdout.content", true);\n')
+            for name, value in self.prefs.items():
+                prefs.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
         with open(self.log, "wb") as log:
             self.process = subprocess.Popen(
                 ["/usr/bin/firefox-esr", "--headless", "--marionette", "--no-remote",

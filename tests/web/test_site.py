@@ -6,8 +6,9 @@
 
 ENGINE is chromium, webkit (on the X display in $DISPLAY) or firefox. Every engine runs the
 same groups of cases but for those that need Chromium's DevTools (Phone, Composition,
-OfflineAfterOneVisit) and Readers, which one engine is enough for: tests/web/CMakeLists.txt lists
-them for Chromium alone.
+OfflineAfterOneVisit), Readers, which one engine is enough for, and FontMinimum, whose setting
+only Chromium's profile takes: tests/web/CMakeLists.txt lists them for Chromium alone.
+ForcedColours runs in Chromium and Firefox, which can be told to force a theme's colours.
 """
 
 import io
@@ -26,7 +27,7 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
 
 from fontTools.ttLib import TTFont
-from PIL import Image, ImageChops, ImageStat
+from PIL import Image, ImageChops, ImageDraw, ImageStat
 
 from browser import Browser, SiteServer, MAKER_HOST
 from host import Host, missing, slow
@@ -1193,6 +1194,200 @@ class Look(Page):
                 with self.subTest(window=window, control=name):
                     self.assertLessEqual(mean, MEAN_TOLERANCE,
                                          f"see {ENGINE}-{window}.png beside chromium-{window}.png")
+
+
+# The theme's colours of a high contrast: Chromium's through its DevTools' emulated media,
+# Firefox's by its preference to use the user's colours on every page, given here.
+FORCED_FIREFOX_PREFS = {
+    "light": {"browser.display.document_color_use": 2, "browser.display.use_system_colors": False,
+              "browser.display.foreground_color": "#000000",
+              "browser.display.background_color": "#ffffff", "ui.systemUsesDarkTheme": 0},
+    "dark": {"browser.display.document_color_use": 2, "browser.display.use_system_colors": False,
+             "browser.display.foreground_color": "#ffffff",
+             "browser.display.background_color": "#000000", "ui.systemUsesDarkTheme": 1},
+}
+
+# Colours as the page resolves them: under forced colours, the theme's.
+RESOLVED_COLOURS = """
+const probe = document.createElement("span");
+document.body.appendChild(probe);
+const colours = arguments[0].map((name) => {
+  probe.style.color = name;
+  return getComputedStyle(probe).color.match(/[\\d.]+/g).slice(0, 3).map(Number);
+});
+probe.remove();
+return colours;"""
+
+# A control's padding box in the viewport, inside the transparent band a finger presses.
+PADDING_BOX = """
+const r = arguments[0].getBoundingClientRect(), scale = r.width / arguments[0].offsetWidth;
+const left = r.left + arguments[0].clientLeft * scale, top = r.top + arguments[0].clientTop * scale;
+return [left, top, left + arguments[0].clientWidth * scale, top + arguments[0].clientHeight * scale]
+    .map(Math.round);"""
+
+
+class ForcedColours(unittest.TestCase):
+    """A high-contrast theme, light and dark, with the number pad and the touch bands: every
+    control keeps an edge in the theme's colours, and no band shows."""
+    # The window and its pad below it at scale 1.
+    size = dict(width=604, height=888)
+
+    def forced(self, scheme):
+        prefs = FORCED_FIREFOX_PREFS[scheme] if ENGINE == "firefox" else None
+        b = Browser(server, ENGINE, prefs=prefs, **self.size)
+        self.addCleanup(b.close)
+        if ENGINE == "chromium":
+            b.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": [
+                {"name": "forced-colors", "value": "active"},
+                {"name": "prefers-color-scheme", "value": scheme}]})
+        b.driver.get(server.url + "?pad=on")
+        b.wait_for(lambda: b.question() is not None, "a first question")
+        self.assertTrue(b.js("return matchMedia('(forced-colors: active)').matches"))
+        settled(b)
+        return b
+
+    def assert_no_band_shows(self, b, selector, shot_name):
+        """The window looks the same with the bands a finger presses and without them, but for
+        the inside of the answer box, where the theme draws the caret in its own colour, and
+        it blinks."""
+        element = b.driver.find_element("css selector", selector)
+        caret = b.js("if (!arguments[1].contains(arguments[0])) return null;"
+                     "const box = arguments[0].getBoundingClientRect(),"
+                     " w = arguments[1].getBoundingClientRect();"
+                     "return [box.left - w.left + 2, box.top - w.top + 2,"
+                     " box.right - w.left - 3, box.bottom - w.top - 3].map(Math.round)",
+                     b.control("编辑框_数和"), element)
+        shots = []
+        for _ in range(2):
+            settled(b)
+            shot = Image.open(io.BytesIO(element.screenshot_as_png)).convert("RGB")
+            if caret:
+                ImageDraw.Draw(shot).rectangle(caret, fill=(128, 128, 128))
+            shots.append(shot)
+            b.js("document.documentElement.classList.toggle('tv-touch')")
+        shots[0].save(os.path.join(SHOTS, shot_name))
+        difference = ImageChops.difference(*shots)
+        # The list's text is smoothed a shade differently in its taller box; a band is a bar
+        # of the theme's text colour, over what is drawn or across the background.
+        largest = max(high for _, high in difference.getextrema())
+        self.assertLessEqual(largest, 64, f"a band shows in {shot_name} (where it differs: "
+                                          f"{difference.getbbox()})")
+
+    def test_every_edge_drawn_and_no_band_shows(self):
+        for scheme in ("light", "dark"):
+            with self.subTest(scheme):
+                b = self.forced(scheme)
+                text, canvas = b.js(RESOLVED_COLOURS, ["CanvasText", "Canvas"])
+                self.assertNotEqual(text, canvas)
+                near = lambda point: max(abs(a - c) for a, c in zip(shot.getpixel(point), text)) <= 24
+                shot = b.shot()
+                left, top, right, bottom = b.js(REGIONS, "main")["编辑框_数和"]
+                # Each side of the answer box, away from the middle, where the caret lies.
+                for point in [(left + 10, top), (left, top + 10), (left + 10, bottom - 1),
+                              (right - 1, top + 10)]:
+                    self.assertTrue(near(point), f"answer box edge at {point}: "
+                                                 f"{shot.getpixel(point)}, text {text}")
+                left, top, right, bottom = b.js(PADDING_BOX, b.control("组合框_20以内范围"))
+                # The label before it covers its leftmost column, as designed.
+                for point in [(left + 40, top), (left + 40, bottom - 1), (right - 1, top + 10)]:
+                    self.assertTrue(near(point), f"list outline at {point}: "
+                                                 f"{shot.getpixel(point)}, text {text}")
+                arrow = [(x, y) for x in range(right - 14, right - 2)
+                         for y in range(top + 2, bottom - 2) if near((x, y))]
+                self.assertGreaterEqual(len(arrow), 4, "no arrow on the list")
+                self.assert_no_band_shows(b, f"{MAIN_SELECTOR} .tv-client", f"forced-{scheme}-main.png")
+                b.js("document.documentElement.classList.add('tv-touch')")
+                ActionChains(b.driver).move_to_element(b.control("按钮1")).click().perform()
+                b.wait_for(lambda: b.js(f"return !!document.querySelector('{ABOUT_SELECTOR}')"),
+                           "About")
+                b.screenshot(os.path.join(SHOTS, f"forced-{scheme}-page.png"))
+                self.assert_no_band_shows(b, ABOUT_SELECTOR, f"forced-{scheme}-about.png")
+            self.doCleanups()
+
+
+# Each visible control's text as the page draws it: how far, in designed pixels, it reaches
+# out of the control, and the size its font is drawn at in the viewport, from its computed
+# size, the zoom it is drawn at and the window's scale. A list's text is measured in its font,
+# as no range reaches it; a line's box is taller than its font, whose em box is what counts.
+CAPTIONS = """
+const measure = document.createElement("canvas").getContext("2d");
+const window_ = document.querySelector(arguments[0]);
+const client = window_.querySelector(".tv-client");
+const scale = client.getBoundingClientRect().width / parseFloat(client.style.width);
+const zoom = (e) => (e.currentCSSZoom || 1) / (window_.currentCSSZoom || 1);
+return [...window_.querySelectorAll(".tv-c:not(.tv-picture)")]
+    .filter((c) => getComputedStyle(c).display !== "none").map((c) => {
+  const holder = c.matches(".tv-group") ? c.querySelector(".tv-legend")
+      : c.matches(".tv-combo, .tv-edit") ? c : c.querySelector("span") || c;
+  const style = getComputedStyle(holder);
+  const drawn = parseFloat(style.fontSize) * zoom(holder) * scale;
+  const box = c.getBoundingClientRect();
+  if (c.matches(".tv-combo, .tv-edit")) {
+    const text = c.matches(".tv-combo") ? c.selectedOptions[0].text : c.value;
+    measure.font = style.font;
+    const room = c.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+    const out = Math.max(0, measure.measureText(text).width - room,
+                         parseFloat(style.fontSize) - c.clientHeight);
+    return [c.dataset.name, text, out * zoom(c), drawn];
+  }
+  const range = document.createRange();
+  range.selectNodeContents(holder);
+  let out = 0;
+  for (const r of range.getClientRects()) {
+    if (r.width === 0) continue;
+    const middle = (r.top + r.bottom) / 2;
+    out = Math.max(out, box.left - r.left, r.right - box.right, box.top - (middle - drawn / 2),
+                   middle + drawn / 2 - box.bottom);
+  }
+  return [c.dataset.name, range.toString(), out / scale, drawn];
+});"""
+
+
+class FontMinimum(unittest.TestCase):
+    """A browser that draws no text smaller than 24 pixels: the windows grow until their
+    smallest caption is that large, and no caption is cut further than at the designed size
+    (where a full-width colon's blank half may stand out of its label), the page scrolling where
+    it must. Chromium's, whose profile takes the setting before it starts."""
+
+    def captions(self, b):
+        """The main window's captions and About's, by window and control."""
+        captions = {}
+        for window, selector in (("main", MAIN_SELECTOR), ("about", ABOUT_SELECTOR)):
+            if window == "about":
+                b.js("arguments[0].click()", b.control("按钮1"))
+                b.wait_for(lambda: b.js(f"return !!document.querySelector('{ABOUT_SELECTOR}')"),
+                           "About")
+            settled(b)
+            b.screenshot(os.path.join(SHOTS, f"font-minimum-{window}.png"))
+            captions[window] = {name: (text, out, drawn)
+                                for name, text, out, drawn in b.js(CAPTIONS, selector)
+                                if text.strip()}
+        return captions
+
+    def test_every_caption_whole_at_a_minimum_of_24(self):
+        designed = Browser(server, ENGINE)
+        self.addCleanup(designed.close)
+        designed.open()
+        reference = self.captions(designed)
+        b = Browser(server, ENGINE, prefs={"webkit.webprefs.minimum_font_size": 24})
+        self.addCleanup(b.close)
+        b.open()
+        self.assertEqual(b.js("const p = document.createElement('span'); p.style.fontSize = '1px';"
+                              "document.body.appendChild(p); const s = getComputedStyle(p).fontSize;"
+                              "p.remove(); return s"), "24px", "the setting did not take")
+        captions = self.captions(b)
+        self.assertEqual({name: captions["main"].get(name, ("",))[0] for name in self.NAMED},
+                         self.NAMED)
+        for window, controls in captions.items():
+            # The question board's labels show with a question of their kind, drawn at random.
+            for name in controls.keys() & reference[window].keys():
+                text, out, drawn = controls[name]
+                with self.subTest(window=window, control=name, text=text):
+                    self.assertLessEqual(out, reference[window][name][1] + 0.5, "cut")
+                    self.assertGreaterEqual(drawn, 23.5)
+
+    # The captions a minimum of 24 cut when the windows were only scaled.
+    NAMED = {"标签2": "范围", "标签6": "提示：按回车或点判断", "按钮2": "换种水果"}
 
 
 if __name__ == "__main__":
