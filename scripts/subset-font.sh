@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Tavrin developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Cuts the program's own font out of Noto Sans Mono CJK SC (fonts-noto-cjk): every character
-# that a string literal of forms/ or toolkit/ holds, ASCII, and the full-width forms that the answer box folds,
+# that a string literal of forms/ or toolkit/ holds, what the web page says of its own
+# (scripts/page-characters.py), ASCII, and the full-width forms that the answer box folds,
 # renamed so that it never stands in for an installed Noto face. The outputs are committed, so
 # an ordinary build never runs this; run it again when a window shows a new character. Needs the
 # packages that `TAVRIN_RENDER=1 scripts/setup.sh` installs. Running it twice gives the same bytes.
@@ -11,7 +12,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=$root/assets/font
 python=/usr/bin/python3
-noto=/usr/share/fonts/opentype/noto
+noto=${NOTO:-/usr/share/fonts/opentype/noto} # NOTO= for the fonts unpacked elsewhere
 family="Tavrin UI"
 face_index=7 # Noto Sans Mono CJK SC in both collections
 
@@ -25,13 +26,14 @@ die() {
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-# The characters: the literals of the windows and the toolkit (captions, items, messages), then
-# printable ASCII, the full-width row U+FF01..FF5E, the ideographic space and the look-alikes
-# that are read as ASCII (～ 〜 ￣ ￥ ★ ☆).
+# The characters: the literals of the windows and the toolkit (captions, items, messages), the
+# web page's own texts, then printable ASCII, the full-width row U+FF01..FF5E, the ideographic
+# space and the look-alikes that are read as ASCII (～ 〜 ￣ ￥ ★ ☆).
 "$python" - "$root" >"$tmp/text.txt" <<'PY'
-import pathlib, re, sys
+import pathlib, re, subprocess, sys
 root = pathlib.Path(sys.argv[1])
-chars = set()
+chars = set(subprocess.run([sys.executable, root / "scripts/page-characters.py"], check=True,
+                           capture_output=True, text=True).stdout)
 for path in sorted(p for d in ("forms", "toolkit") for p in (root / d).rglob("*") if p.suffix in (".cpp", ".h")):
     for literal in re.findall(r'"((?:[^"\\\n]|\\.)*)"', path.read_text(encoding="utf-8")):
         chars.update(c for c in literal if ord(c) >= 0x80)

@@ -4,7 +4,8 @@
 # Cuts the web site's fonts (assets/font/TavrinUI-*.woff2) out of the program's own
 # (TavrinUI-*.otf): only what a page draws, which a first visit fetches. The regular face gets
 # every character of the string literals of forms/ and toolkit/ but the names said to screen
-# readers, of the page's loading script and printable ASCII; the bold face the literals drawn in
+# readers, what the page says of its own (scripts/page-characters.py: while the program loads,
+# when it cannot, without scripts) and printable ASCII; the bold face the literals drawn in
 # bold in the forms, the toolkit's and ASCII. No layout feature is kept: the page sets its text
 # horizontally and in Simplified Chinese, for which the font's features change no glyph. The
 # outputs are committed; subset-font.sh runs this after cutting the font. Needs
@@ -13,7 +14,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 "${PYTHON:-/usr/bin/python3}" - "$root" <<'PY'
-import pathlib, re, sys
+import pathlib, re, subprocess, sys
 from fontTools import subset
 from fontTools.ttLib import TTFont
 
@@ -35,7 +36,8 @@ ascii_ = {chr(c) for c in range(0x20, 0x7F)}
 toolkit = characters(sources("toolkit"))
 faces = {
     "Regular": characters(sources("forms")) | toolkit | ascii_ |
-               characters([root / "app/web/site/loading.js.in"]),
+               set(subprocess.run([sys.executable, root / "scripts/page-characters.py"],
+                                  check=True, capture_output=True, text=True).stdout),
     # A look row's text is followed by its font: {height, weight, ...}.
     "Bold": characters(sources("forms"), literal + r",\s*\{\s*\d+,\s*700") | toolkit | ascii_,
 }

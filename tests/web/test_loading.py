@@ -6,8 +6,11 @@ script or code missing, failing, cut off or a filter's page; either slow; the fo
     test_loading.py SITE_FOLDER [unittest arguments, e.g. LoadFaults]
 """
 
+import os
 import sys
 import unittest
+
+from fontTools.ttLib import TTFont
 
 from browser import Browser
 from host import Host, cut_off, filter_page, missing, server_error, slow
@@ -17,8 +20,9 @@ SCRIPT = r"tavrin\.\w+\.js"
 CODE = r"tavrin\.\w+\.wasm"
 
 # Every note put in the window's place, as [its role, its text, when after the navigation
-# began in seconds], recorded by the page itself: WebDriver answers no script while a page
-# still loads its scripts.
+# began in seconds, [the text, font family and weight of each paragraph and button]],
+# recorded by the page itself: WebDriver answers no script while a page still loads its
+# scripts.
 RECORD_NOTES = """
 window.tavrinNotes = [];
 new MutationObserver((changes) => {
@@ -26,7 +30,11 @@ new MutationObserver((changes) => {
     for (const node of change.addedNodes) {
       const role = node.getAttribute && node.getAttribute("role");
       if (role === "alert" || role === "status") {
-        window.tavrinNotes.push([role, node.textContent, performance.now() / 1000]);
+        const fonts = [...node.querySelectorAll("p, button")].map((e) => {
+          const style = getComputedStyle(e);
+          return [e.textContent, style.fontFamily, style.fontWeight];
+        });
+        window.tavrinNotes.push([role, node.textContent, performance.now() / 1000, fonts]);
       }
     }
   }
@@ -51,15 +59,27 @@ class Visit:
                                             {"source": RECORD_NOTES})
         self.browser.driver.get(self.host.url)
 
+    def notes(self, role, timeout=10):
+        b = self.browser
+        return b.wait_for(lambda: [n for n in b.js("return window.tavrinNotes") if n[0] == role],
+                          f"a note of role {role}", timeout=timeout)
+
     def note(self, role, timeout=10):
         """The first note of `role` the page showed: [its text, when it showed]."""
-        b = self.browser
-        notes = b.wait_for(lambda: [n for n in b.js("return window.tavrinNotes") if n[0] == role],
-                           f"a note of role {role}", timeout=timeout)
-        return notes[0][1:]
+        return self.notes(role, timeout)[0][1:3]
 
     def started(self):
         return self.browser.js("return !!document.querySelector('.tv-stage')")
+
+    def assert_note_in_the_regular_face(self, test, role):
+        """The first note of `role` is drawn in the program's regular face, which has every
+        character of it: a device may have no Chinese font of its own."""
+        cmap = TTFont(os.path.join(SITE, "fonts", "TavrinUI-Regular.woff2")).getBestCmap()
+        for text, family, weight in self.notes(role)[0][3]:
+            test.assertIn("Tavrin UI", family, text)
+            test.assertEqual(weight, "400", text)
+            test.assertEqual(sorted({c for c in text if c.strip() and ord(c) not in cmap}), [],
+                             text)
 
 
 class LoadFaults(unittest.TestCase):
@@ -76,6 +96,7 @@ class LoadFaults(unittest.TestCase):
                     self.assertIn("刷新", text)  # what to try
                     self.assertIn("管理这个网站的人", text)  # whom to ask
                     self.assertFalse(visit.started())
+                    visit.assert_note_in_the_regular_face(self, "alert")
                 self.doCleanups()
 
     def test_once_the_host_is_mended_the_first_reload_starts(self):
@@ -105,6 +126,7 @@ class LoadFaults(unittest.TestCase):
             with self.subTest(file=file):
                 visit = Visit(self, [(pattern, slow(4))])
                 text, when = visit.note("status")
+                visit.assert_note_in_the_regular_face(self, "status")
                 self.assertIn("正在加载", text)
                 self.assertLess(when, 2.5)
                 b = visit.browser

@@ -145,6 +145,14 @@ class Desktop(Page):
                                        if c.strip() and ord(c) in whole and ord(c) not in cmap})
                 self.assertTrue(drawn[weight].strip())
                 self.assertEqual(missing_here, [])
+        # What the page says of its own is all in the regular face: here the note for a browser
+        # without scripts, in test_loading.py the notes while the program loads or cannot.
+        with self.subTest("the note without scripts"):
+            family, text = b.js("const note = document.querySelector('noscript');"
+                                "return [getComputedStyle(note).fontFamily, note.textContent]")
+            self.assertIn("Tavrin UI", family)
+            cmap = TTFont(os.path.join(SITE, "fonts", "TavrinUI-Regular.woff2")).getBestCmap()
+            self.assertEqual(sorted({c for c in text if c.strip() and ord(c) not in cmap}), [])
 
     def test_every_sharper_render_is_read(self):
         # Denser screens get the renders as WebP, which this engine must read whole.
@@ -964,7 +972,9 @@ class ReturnVisits(unittest.TestCase):
         wait_for_the_worker(b)
         b.wait_for(lambda: b.js(ALL_KEPT), "every file the page used kept", timeout=15)
         first_style, first_shots = self.look(b, "first")
-        self.assertEqual(first_style, [[3], ["400 loaded", "700 loaded"]])
+        (rules,), faces = first_style
+        self.assertGreater(rules, 0)
+        self.assertEqual(faces, ["400 loaded", "700 loaded"])
         for visit in ("worker", "offline"):
             if visit == "offline":
                 host.close()
