@@ -9,6 +9,10 @@
 # make web       - build the browser version into build-web/: site/ and the zip
 # make web-serve - serve build-web/site/ on 127.0.0.1 for a browser on this machine
 # make web-test  - run the browser version's tests in Chromium, WebKit and Firefox
+# make debian       - the Debian source package, its binary packages built in a clean bookworm
+#                     chroot, lintian and the autopkgtests, into build-debian/
+# make reproducible - the .deb (under reprotest) and the web zip each built twice and compared,
+#                     in build-reproducible/
 BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
@@ -17,7 +21,7 @@ TAVRIN_SKIP_IS_FAILURE ?= OFF
 CONFIGURE = cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
   -DTAVRIN_SKIP_IS_FAILURE=$(TAVRIN_SKIP_IS_FAILURE) $(CMAKE_FLAGS)
 
-.PHONY: all run test check bench windows windows-test web web-serve web-test clean
+.PHONY: all run test check bench windows windows-test web web-serve web-test debian reproducible clean
 
 all:
 	@scripts/setup.sh test
@@ -68,5 +72,13 @@ web-test:
 	@$(MAKE) --no-print-directory web
 	@ctest --test-dir build-web --output-on-failure --repeat until-pass:2
 
+debian:
+	@scripts/setup.sh debian
+	@scripts/debian-package.sh build-debian
+
+reproducible:
+	@scripts/setup.sh debian
+	@scripts/reproducible.sh all build-reproducible
+
 clean:
-	rm -rf $(BUILD) build-windows build-web
+	rm -rf $(BUILD) build-windows build-web build-debian build-reproducible

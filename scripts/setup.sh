@@ -11,7 +11,10 @@
 #   web       building the web site: the WebAssembly compiler, zip (make web)
 #   web-test  also three browser engines and their WebDriver servers for the web tests
 #             (make web-test)
-# Usage: scripts/setup.sh [run|test|ci|web|web-test]   (default: test)
+# One more takes in run's:
+#   debian    the Debian package built as a distribution does (make debian) and built twice
+#             to compare (make reproducible): Build-Depends, chroot, lint and test tools
+# Usage: scripts/setup.sh [run|test|ci|web|web-test|debian]   (default: test)
 # TAVRIN_RENDER=1 adds what scripts/render-assets.sh needs; TAVRIN_LIGHTHOUSE=1 adds Chromium
 # and npm, and installs Lighthouse from its lock file into bench/web/lighthouse/ for
 # bench/web/lighthouse.py. Safe to run again.
@@ -19,8 +22,8 @@ set -euo pipefail
 
 set=${1:-test}
 case $set in
-  run | test | ci | web | web-test) ;;
-  *) echo "setup: unknown set '$set' (run, test, ci, web or web-test)" >&2; exit 2 ;;
+  run | test | ci | web | web-test | debian) ;;
+  *) echo "setup: unknown set '$set' (run, test, ci, web, web-test or debian)" >&2; exit 2 ;;
 esac
 
 # Qt's X11 and Wayland platform plugins and the desktop's opener for the maker's page are
@@ -65,6 +68,15 @@ if [[ $set == test || $set == ci ]]; then
     # tests/layout_rules.sh looks for include loops in Python.
     python3
   )
+fi
+if [[ $set == debian ]]; then
+  # The source package's Build-Depends beyond run's, for reprotest's builds on this machine;
+  # mmdebstrap, sbuild and autopkgtest for the clean chroot; reprotest with faketime, the
+  # locales and sudo it varies the second build by, diffoscope for where two builds differ,
+  # and the emscripten build of the web zip.
+  packages+=(debhelper dpkg-dev python3 man-db bsdextrautils
+    mmdebstrap sbuild autopkgtest uidmap lintian
+    reprotest faketime locales-all sudo diffoscope-minimal emscripten zip)
 fi
 if [[ $set == ci ]]; then
   packages+=(clang clang-format libclang-rt-14-dev valgrind)

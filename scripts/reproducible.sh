@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds each artefact twice and compares the bytes; where they differ, diffoscope says why and
+# the run fails. From the last commit (git archive), into OUT (build-reproducible):
+#   deb  the source package built twice by reprotest on this machine, the second build varied
+#        in time (faketime), build path, user (nobody:nogroup, through sudo), umask, locale and
+#        time zone; the package build's tests are left out (nocheck), they make no file of it.
+#        Needs the Build-Depends installed here (dpkg-checkbuilddeps says which are missing).
+#   web  the web site's zip from two copies of the source at different paths, built one after
+#        the other, the second under another umask and time zone; SOURCE_DATE_EPOCH unset, as
+#        a developer builds it.
+# Usage: scripts/reproducible.sh [deb|web|all] [OUT]   (default: all)
+set -euo pipefail
+what=${1:-all}
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=$(realpath -m "${2:-$root/build-reproducible}")
+case $what in
+  deb | web | all) ;;
+  *) echo "reproducible: unknown artefact '$what' (deb, web or all)" >&2; exit 2 ;;
+esac
+
+step() { printf '\n=== %s\n' "$*"; }
+fail() { echo "reproducible: $*" >&2; exit 1; }
+# export_tree DIR: the last commit's files in DIR.
+export_tree() { mkdir -p "$1" && git -C "$root" archive --format=tar HEAD | tar -x -C "$1"; }
+
+deb() {
+  local version upstream work=$out/deb
+  version=$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)
+  upstream=${version%-*}
+  rm -rf "$work"
+  mkdir -p "$work"
+  step "source package tavrin_$version from $(git -C "$root" rev-parse --short HEAD)"
+  git -C "$root" archive --format=tar --prefix="tavrin-$upstream/" HEAD ':(exclude)debian' |
+    gzip -9n >"$work/tavrin_$upstream.orig.tar.gz"
+  git -C "$root" archive --format=tar --prefix="tavrin-$upstream/" HEAD | tar -x -C "$work"
+  (cd "$work/tavrin-$upstream" && dpkg-checkbuilddeps) ||
+    fail "install the Build-Depends above first (scripts/setup.sh debian)"
+  (cd "$work" && dpkg-source -b "tavrin-$upstream" >/dev/null && rm -rf "tavrin-$upstream")
+
+  step "the .deb built twice by reprotest"
+  # reprotest keeps the environment it is started in, DEB_BUILD_OPTIONS with it.
+  (cd "$work" && DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" reprotest --store-dir="$work/reprotest" \
+    --variations=-all,+time,+build_path,+user_group,+umask,+locales,+timezone \
+    --vary=user_group.available+=nobody:nogroup "tavrin_$version.dsc" -- null) ||
+    fail "the two builds of the .deb differ: $work/reprotest/diffoscope.out says where"
+}
+
+web() {
+  local work=$out/web build copy zips=()
+  rm -rf "$work"
+  for copy in first "second/at/a/longer/path"; do
+    step "web site and zip in $work/$copy"
+    export_tree "$work/$copy/tavrin"
+    build=$work/$copy/tavrin/build-web
+    if [[ $copy == first ]]; then
+      (cd "$work/$copy/tavrin" && umask 022 && TZ=UTC NODE_PATH=/usr/share/nodejs \
+        emcmake cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+        >/dev/null && TZ=UTC NODE_PATH=/usr/share/nodejs cmake --build "$build")
+    else
+      (cd "$work/$copy/tavrin" && umask 077 && TZ=Pacific/Kiritimati NODE_PATH=/usr/share/nodejs \
+        emcmake cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+        >/dev/null && TZ=Pacific/Kiritimati NODE_PATH=/usr/share/nodejs cmake --build "$build")
+    fi
+    zips+=("$(find "$build" -maxdepth 1 -name 'tavrin-*-web.zip')")
+  done
+  step "comparing ${zips[*]}"
+  if ! cmp "${zips[@]}"; then
+    diffoscope --text "$work/diffoscope.txt" "${zips[@]}" || true
+    head -n 60 "$work/diffoscope.txt"
+    fail "the two web zips differ: $work/diffoscope.txt says where"
+  fi
+  sha256sum "${zips[@]}"
+}
+
+[[ $what == web ]] || deb
+[[ $what == deb ]] || web
+step "reproducible: $what"
