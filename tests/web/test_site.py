@@ -224,6 +224,32 @@ class Desktop(Page):
             seen.append(b.focused_name())
         self.assertEqual(seen, ["按钮_判断", "组合框_20以内范围", "按钮2", "按钮_归零", "按钮1"])
 
+    def test_return_and_keypad_enter_press_the_focused_button(self):
+        b = self.browser
+        about_open = lambda: b.js(f"return !!document.querySelector('{ABOUT_SELECTOR}')")
+
+        def press(name, key):
+            # Each of them gives the box the focus back when it is done.
+            b.wait_for(lambda: b.focused_name() == "编辑框_数和", "the focus in the box")
+            b.js("arguments[0].focus()", b.control(name))
+            self.type_keys(key)
+
+        for key, what in [(Keys.RETURN, "Return"), (Keys.ENTER, "keypad Enter")]:
+            with self.subTest(what):
+                press("按钮_判断", key)  # the empty box: a wrong answer
+                b.wait_for(b.mark_shown, "mark")
+                self.wait_mark_gone()
+                self.assertEqual(self.counters()[1], "1")
+                press("按钮2", key)  # shows nothing until the next question but the focus
+                b.wait_for(lambda: b.focused_name() == "编辑框_数和", "换种水果 pressed")
+                press("按钮1", key)
+                b.wait_for(about_open, "About")
+                self.type_keys(Keys.ESCAPE)
+                b.wait_for(lambda: not about_open(), "About closed")
+                self.assertEqual(b.focused_name(), "编辑框_数和")
+                press("按钮_归零", key)
+                b.wait_for(lambda: self.counters() == ("", ""), "the counters emptied")
+
     def test_keys_typed_before_the_focus_lands_reach_the_box(self):
         # The window shows at once, its focus once the page has loaded, which a slow file
         # holds back: what a child types meanwhile is typed into the answer box.

@@ -73,6 +73,8 @@ EM_JS(void, InstallPageListeners, (const char* typedChars), {
       return;
     }
     var key = e.key === "Enter" ? 13 : e.keyCode;
+    // Return or keypad Enter held on a button presses it once, as Space does.
+    if (key === 13 && e.repeat && e.target.tagName === "BUTTON") e.preventDefault();
     // A key pressed while the focus was held was pressed on the page, and gave
     // the keyboard to the control that was to get it on its way.
     var held = e.target === document.body ? control({target: document.activeElement}) : null;
