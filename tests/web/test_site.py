@@ -1279,6 +1279,8 @@ class ForcedColours(unittest.TestCase):
         b.driver.get(server.url + "?pad=on")
         b.wait_for(lambda: b.question() is not None, "a first question")
         self.assertTrue(b.js("return matchMedia('(forced-colors: active)').matches"))
+        # The page has settled once the box has the focus; a press before may be refused.
+        b.wait_for(lambda: b.focused_name() == "编辑框_数和", "the focus in the answer box")
         settled(b)
         return b
 
