@@ -36,16 +36,17 @@ done
 cd "$root"
 version=$(dpkg-parsechangelog -l debian/changelog -S Version)
 upstream=${version%-*}
-commit=$(git rev-parse --short HEAD)
+# One commit for both tarballs, whatever is committed meanwhile.
+commit=$(git rev-parse HEAD)
 rm -rf "$out"
 mkdir -p "$out/source" "$out/binary" "$cache"
 
 step "source package of $commit, version $version"
 # git archive stamps every member with the commit's time, so the tarball depends on the commit
 # alone; gzip -n leaves the time and name out of its header.
-git archive --format=tar --prefix="tavrin-$upstream/" HEAD ':(exclude)debian' |
+git archive --format=tar --prefix="tavrin-$upstream/" "$commit" ':(exclude)debian' |
   gzip -9n >"$out/source/tavrin_$upstream.orig.tar.gz"
-git archive --format=tar --prefix="tavrin-$upstream/" HEAD | tar -x -C "$out/source"
+git archive --format=tar --prefix="tavrin-$upstream/" "$commit" | tar -x -C "$out/source"
 (cd "$out/source" && dpkg-source -b "tavrin-$upstream")
 dsc=$out/source/tavrin_$version.dsc
 
@@ -68,8 +69,10 @@ lintian -EviIL +pedantic --fail-on error,warning "$dsc" "${debs[@]}" | tee "$out
   fail "lintian found errors or warnings (above; also in $out/lintian.log)"
 
 step "autopkgtests"
-autopkgtest --output-dir="$out/autopkgtest" "$out/binary/tavrin_${version}_amd64.changes" \
-  "$out/source/tavrin-$upstream" -- unshare --release bookworm --tarball "$tarball" ||
+# The tests of the source package against the packages just built (-B: nothing built again).
+mapfile -t installable < <(printf '%s\n' "${debs[@]}" | grep -v -- '-dbgsym_')
+autopkgtest -B --output-dir="$out/autopkgtest" "$dsc" "${installable[@]}" \
+  -- unshare --release bookworm --tarball "$tarball" ||
   fail "the autopkgtests failed (logs in $out/autopkgtest)"
 
 step "done: $out/source, $out/binary"

@@ -22,8 +22,10 @@ esac
 
 step() { printf '\n=== %s\n' "$*"; }
 fail() { echo "reproducible: $*" >&2; exit 1; }
-# export_tree DIR: the last commit's files in DIR.
-export_tree() { mkdir -p "$1" && git -C "$root" archive --format=tar HEAD | tar -x -C "$1"; }
+# One commit for every copy, whatever is committed while the builds run.
+commit=$(git -C "$root" rev-parse HEAD)
+# export_tree DIR: that commit's files in DIR.
+export_tree() { mkdir -p "$1" && git -C "$root" archive --format=tar "$commit" | tar -x -C "$1"; }
 
 deb() {
   local version upstream work=$out/deb
@@ -31,10 +33,10 @@ deb() {
   upstream=${version%-*}
   rm -rf "$work"
   mkdir -p "$work"
-  step "source package tavrin_$version from $(git -C "$root" rev-parse --short HEAD)"
-  git -C "$root" archive --format=tar --prefix="tavrin-$upstream/" HEAD ':(exclude)debian' |
+  step "source package tavrin_$version from $commit"
+  git -C "$root" archive --format=tar --prefix="tavrin-$upstream/" "$commit" ':(exclude)debian' |
     gzip -9n >"$work/tavrin_$upstream.orig.tar.gz"
-  git -C "$root" archive --format=tar --prefix="tavrin-$upstream/" HEAD | tar -x -C "$work"
+  git -C "$root" archive --format=tar --prefix="tavrin-$upstream/" "$commit" | tar -x -C "$work"
   (cd "$work/tavrin-$upstream" && dpkg-checkbuilddeps) ||
     fail "install the Build-Depends above first (scripts/setup.sh debian)"
   (cd "$work" && dpkg-source -b "tavrin-$upstream" >/dev/null && rm -rf "tavrin-$upstream")
