@@ -136,7 +136,20 @@ configure_file(${web}/service-worker.js.in ${SITE}/service-worker.js @ONLY)
 file(REMOVE ${ZIP})
 file(GLOB_RECURSE entries RELATIVE ${SITE} ${SITE}/*)
 list(SORT entries)
-execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${ZIP} --format=zip ${entries}
+# The zip's bytes depend on the site alone: every entry carries one time, SOURCE_DATE_EPOCH's or
+# else the date of the newest release in CHANGELOG.md, written in UTC (a zip's times are local),
+# and the same modes whatever the builder's umask.
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  string(TIMESTAMP stamp "%Y-%m-%d %H:%M:%S UTC" UTC)
+else()
+  file(STRINGS ${SOURCE}/CHANGELOG.md release REGEX "^## [0-9.]+ \\([0-9-]+\\)$" LIMIT_COUNT 1)
+  string(REGEX REPLACE "^.*\\(([0-9-]+)\\)$" "\\1 12:00:00 UTC" stamp "${release}")
+endif()
+file(CHMOD_RECURSE ${SITE} FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
+     DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                           WORLD_READ WORLD_EXECUTE)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC
+                        ${CMAKE_COMMAND} -E tar cf ${ZIP} --format=zip "--mtime=${stamp}" ${entries}
                 WORKING_DIRECTORY ${SITE} RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "cannot write ${ZIP}")
