@@ -58,7 +58,7 @@ fi
 
 step "binary packages by sbuild in a clean chroot"
 # Lintian and the autopkgtests run below, on their own, with the options this project wants.
-sbuild --chroot-mode=unshare --chroot="$tarball" --dist=bookworm --no-run-lintian \
+sbuild --chroot-mode=unshare --chroot="$tarball" --dist=bookworm --jobs="$(nproc)" --no-run-lintian \
   --no-run-piuparts --no-run-autopkgtest --build-dir="$out/binary" "$dsc" ||
   fail "sbuild failed; its log: $out/binary/tavrin_${version}_amd64.build"
 mapfile -t debs < <(find "$out/binary" -name '*.deb' | sort)
