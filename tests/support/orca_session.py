@@ -139,14 +139,15 @@ class OrcaSession:
         return process
 
     def start(self):
-        """Orca, once no other Orca of this user runs (one of another test may still be ending),
-        and once it says it has started."""
+        """Orca, once no other Orca of this user runs (one of another test may still be ending,
+        or run beside this one on a machine the test shares), and once it says it has
+        started."""
         uid = str(os.getuid())
 
         def other_orca():
             return subprocess.run(["pgrep", "-u", uid, "-x", "orca"],
                                   stdout=subprocess.DEVNULL).returncode == 0
-        self.wait_for(lambda: not other_orca(), "no other Orca of this user", 60)
+        self.wait_for(lambda: not other_orca(), "no other Orca of this user", 240)
         # Orca leaves its debug file to Python's buffer, which holds back its last lines for as
         # long as it is idle; written to a terminal it goes out line by line, and script(1)
         # keeps what the terminal shows.

@@ -12,6 +12,8 @@ drill goes: QUESTION the question now asked, NEXT "下一题。" and the next qu
 keys may be a function of the answer to the question asked, which the driver works out from
 what was said."""
 
+from window_names import main_window_names
+
 QUESTION = "QUESTION"  # the current question, as said
 NEW_QUESTION = "NEW_QUESTION"  # a question other than the last one, as said
 NEXT = "NEXT"  # "下一题。" and a new question
@@ -33,7 +35,7 @@ class Step:
     """`keys`: what is pressed, as xdotool names keys, in order; a ("type", f) entry types
     f(answer). `expected`: what the program must have the reader say, in order, each once.
     `unheard`: texts that must not be said in the step (after `unheard_after`, the index of an
-    expected item, where given). `names`: expected items that the reader may also say in
+    expected item, where given), but within a question said. `names`: expected items that the reader may also say in
     words of its own, such as the window's name in the page's title, and that are not
     counted."""
 
@@ -47,12 +49,14 @@ class Step:
 
 
 STEPS = [
-    # At start: the window, the answer box and the question, and not the window read aloud
-    # from the top first, as a reader does with a page that has loaded without a focus: the
-    # pictures' names would come first. (When the browser tells a reader that the page has
-    # loaded races with the first focus on a busy machine: the reader may then say that the
-    # page loads, or the box, once more; the question is said once.)
-    Step("start", [], ["TavrinV2.0", "得数", QUESTION], unheard=["第一组："], names=["TavrinV2.0"]),
+    # At start: the window, the answer box and the question, and nothing of the window read
+    # aloud, as a reader does with a page that has loaded without a focus: no picture's,
+    # control's or caption's name at all, before the box or after it, but in the question.
+    # (When the browser tells a reader that the page has loaded races with the first focus on
+    # a busy machine: the reader may then say that the page loads, or the box, once more; the
+    # question is said once.)
+    Step("start", [], ["TavrinV2.0", "得数", QUESTION], unheard=main_window_names(),
+         names=["TavrinV2.0"]),
     # The judgement every time, the same one twice in a row and for an empty box too.
     Step("a wrong answer", [("type", wrong), "Return"], ["错了，再试一次"]),
     Step("the same wrong answer again", [("type", wrong), "Return"], ["错了，再试一次"]),

@@ -8,6 +8,8 @@ step expects, in order and each once. The answers come from the questions as the
     screen_reader.py desktop PROGRAM      the desktop program
     screen_reader.py web SITE_FOLDER      the web build in Chromium, not headless, served on
                                           127.0.0.1
+    ... --starts N                        only the first step, N times in a row, each on a
+                                          new display and session, none tried again
 
 Prints what Orca said, step by step. Exits 77 where a tool it needs is not installed."""
 
@@ -32,6 +34,8 @@ START_FAILED = 3
 # A control's name, a word or two, may stand in its own description as well: only longer
 # texts are counted.
 SHORT = 4
+# The option of one start of a --starts run.
+START_ONLY = "--start-only"
 
 
 def answer_to(question):
@@ -48,6 +52,12 @@ def answer_to(question):
 def question_in(line):
     match = QUESTION_PATTERN.search(line)
     return match.group(0) if match else None
+
+
+def without_questions(line):
+    """The line less the questions said in it, whose fruits and groups are the drill's words,
+    not the window's."""
+    return QUESTION_PATTERN.sub("", line)
 
 
 class Drill:
@@ -121,9 +131,10 @@ class Drill:
             if said != 1:
                 raise Failure(f"{step.name}: {text!r} said {said} times")
         start = places[step.unheard_after] + 1 if step.unheard_after is not None else 0
-        for text in step.unheard:
-            if any(text in line for line in lines[start:]):
-                raise Failure(f"{step.name}: {text!r} was said")
+        for line in lines[start:]:
+            heard = [text for text in step.unheard if text in without_questions(line)]
+            if heard:
+                raise Failure(f"{step.name}: {heard[0]!r} was said, in {line!r}")
         # The question asked from now on.
         for item, text in zip(step.expected, texts):
             if item in (QUESTION, NEXT, NEW_QUESTION):
@@ -158,13 +169,36 @@ def start_web(orca, site):
     return process, server
 
 
+def starts_in_a_row(mode, target, count):
+    """The first step alone, `count` times, each in a session of its own; all must pass."""
+    passed = 0
+    keep = os.environ.get("TAVRIN_KEEP")
+    for number in range(1, count + 1):
+        print(f"=== start {number} of {count}", flush=True)
+        if keep:
+            os.environ["TAVRIN_KEEP"] = os.path.join(keep, f"start-{number}")
+        began = time.monotonic()
+        code = orca_session.run_in_session([os.path.abspath(__file__), mode, target, START_ONLY])
+        if code == orca_session.SKIP:
+            return code
+        passed += code == 0
+        print(f"=== start {number}: {'passed' if code == 0 else 'FAILED'} "
+              f"in {time.monotonic() - began:.0f} s", flush=True)
+    print(f"{passed} of {count} starts passed", flush=True)
+    return 0 if passed == count else 1
+
+
 def main():
     mode, target = sys.argv[1], sys.argv[2]
+    options = sys.argv[3:]
     extra = (CHROMIUM,) if mode == "web" else ()
     missing = orca_session.missing_tools(extra)
     if missing:
         print(f"SKIP: not installed: {', '.join(missing)}")
         return orca_session.SKIP
+    if options[:1] == ["--starts"]:
+        return starts_in_a_row(mode, target, int(options[1]))
+    start_only = options == [START_ONLY]
     if "TAVRIN_WORK" not in os.environ:
         code = orca_session.run_in_session([os.path.abspath(__file__), *sys.argv[1:]])
         if code == START_FAILED:
@@ -183,10 +217,10 @@ def main():
             else:
                 program, server = start_web(orca, target)
             drill = Drill(orca)
-            for step in STEPS:
+            for step in STEPS[:1] if start_only else STEPS:
                 drill.run(step)
                 drill.started = True
-            if mode == "desktop":
+            if mode == "desktop" and not start_only:
                 # Escape closes the main window, and the program ends well.
                 orca.key("Escape")
                 try:
