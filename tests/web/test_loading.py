@@ -60,6 +60,7 @@ class Visit:
         self.browser.driver.get(self.host.url)
 
     def notes(self, role, timeout=10):
+        """Every note of `role` the page showed, waited for, as RECORD_NOTES keeps them."""
         b = self.browser
         return b.wait_for(lambda: [n for n in b.js("return window.tavrinNotes") if n[0] == role],
                           f"a note of role {role}", timeout=timeout)
