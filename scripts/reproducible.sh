@@ -43,7 +43,9 @@ deb() {
 
   step "the .deb built twice by reprotest"
   # reprotest keeps the environment it is started in, DEB_BUILD_OPTIONS with it.
+  # Both builds on every processor: reprotest gives its first build one unless told.
   (cd "$work" && DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" reprotest --store-dir="$work/reprotest" \
+    --min-cpus="$(nproc)" \
     --variations=-all,+time,+build_path,+user_group,+umask,+locales,+timezone \
     --vary=user_group.available+=nobody:nogroup "tavrin_$version.dsc" -- null) ||
     fail "the two builds of the .deb differ: $work/reprotest/diffoscope.out says where"
