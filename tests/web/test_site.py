@@ -6,9 +6,9 @@
 
 ENGINE is chromium, webkit (on the X display in $DISPLAY) or firefox. Every engine runs the
 same groups of cases but for those that need Chromium's DevTools (Phone, Composition,
-OfflineAfterOneVisit), Readers, which one engine is enough for, and FontMinimum, whose setting
-only Chromium's profile takes: tests/web/CMakeLists.txt lists them for Chromium alone.
-ForcedColours runs in Chromium and Firefox, which can be told to force a theme's colours.
+OfflineAfterOneVisit) and Readers, which one engine is enough for: tests/web/CMakeLists.txt lists
+them for Chromium alone. ForcedColours and FontMinimum run in Chromium and Firefox, which can be
+told to force a theme's colours and to draw no text below a size.
 """
 
 import io
@@ -1353,7 +1353,7 @@ const window_ = document.querySelector(arguments[0]);
 const client = window_.querySelector(".tv-client");
 const scale = client.getBoundingClientRect().width / parseFloat(client.style.width);
 const zoom = (e) => (e.currentCSSZoom || 1) / (window_.currentCSSZoom || 1);
-return [...window_.querySelectorAll(".tv-c:not(.tv-picture)")]
+return [...window_.querySelectorAll(".tv-c:not(.tv-picture), .tv-title")]
     .filter((c) => getComputedStyle(c).display !== "none").map((c) => {
   const holder = c.matches(".tv-group") ? c.querySelector(".tv-legend")
       : c.matches(".tv-combo, .tv-edit") ? c : c.querySelector("span") || c;
@@ -1377,15 +1377,34 @@ return [...window_.querySelectorAll(".tv-c:not(.tv-picture)")]
     out = Math.max(out, box.left - r.left, r.right - box.right, box.top - (middle - drawn / 2),
                    middle + drawn / 2 - box.bottom);
   }
-  return [c.dataset.name, range.toString(), out / scale, drawn];
+  return [c.dataset.name || "caption bar", range.toString(), out / scale, drawn];
 });"""
+
+
+# A minimum font size of 24 pixels, for the page's language, as each engine's profile takes it.
+FONT_MINIMUM_PREFS = {"chromium": {"webkit.webprefs.minimum_font_size": 24},
+                      "firefox": {"font.minimum-size.zh-CN": 24}}
+
+# The size a font of one pixel is drawn at, from the widths of a line at it and at 100 pixels:
+# Firefox's computed style tells the size asked for.
+DRAWN_AT_ONE_PIXEL = """
+const width = (size) => {
+  const probe = document.createElement("span");
+  probe.style.cssText = `font-size: ${size}px; position: absolute; white-space: nowrap`;
+  probe.textContent = "MMMMMMMMMM";
+  document.body.appendChild(probe);
+  const width = probe.getBoundingClientRect().width;
+  probe.remove();
+  return width;
+};
+return Math.round(width(1) / width(100) * 100);"""
 
 
 class FontMinimum(unittest.TestCase):
     """A browser that draws no text smaller than 24 pixels: the windows grow until their
     smallest caption is that large, and no caption is cut further than at the designed size
     (where a full-width colon's blank half may stand out of its label), the page scrolling where
-    it must. Chromium's, whose profile takes the setting before it starts."""
+    it must."""
 
     def captions(self, b):
         """The main window's captions and About's, by window and control."""
@@ -1407,12 +1426,10 @@ class FontMinimum(unittest.TestCase):
         self.addCleanup(designed.close)
         designed.open()
         reference = self.captions(designed)
-        b = Browser(server, ENGINE, prefs={"webkit.webprefs.minimum_font_size": 24})
+        b = Browser(server, ENGINE, prefs=FONT_MINIMUM_PREFS[ENGINE])
         self.addCleanup(b.close)
         b.open()
-        self.assertEqual(b.js("const p = document.createElement('span'); p.style.fontSize = '1px';"
-                              "document.body.appendChild(p); const s = getComputedStyle(p).fontSize;"
-                              "p.remove(); return s"), "24px", "the setting did not take")
+        self.assertEqual(b.js(DRAWN_AT_ONE_PIXEL), 24, "the setting did not take")
         captions = self.captions(b)
         self.assertEqual({name: captions["main"].get(name, ("",))[0] for name in self.NAMED},
                          self.NAMED)

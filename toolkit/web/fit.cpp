@@ -107,6 +107,8 @@ html, body { margin: 0; height: 100%; overflow: hidden; background: #fff;
   clip-path: inset(50%); white-space: nowrap; }
 .tv-grown .tv-label > span:first-child, .tv-grown .tv-c.tv-button > span, .tv-grown .tv-legend {
   zoom: calc(1 / var(--tv-grow)); font-size: calc(var(--tv-font) * var(--tv-grow)); }
+.tv-grown .tv-title > span { zoom: calc(1 / var(--tv-grow));
+  font-size: max(calc(14px * var(--tv-grow)), var(--tv-minimum)); }
 .tv-grown .tv-label.tv-wrap > span:first-child, .tv-grown .tv-c.tv-button > span { display: block; }
 .tv-grown .tv-legend { left: calc(8px * var(--tv-grow)); padding: 0 calc(2px * var(--tv-grow)); }
 .tv-grown .tv-combo { zoom: calc(1 / var(--tv-grow));
@@ -180,7 +182,7 @@ void FitWindows() {
   // Zoomed where the minimum would raise the designed fonts before a transform
   // scaled them; otherwise scaled, drawn as at the designed size.
   const bool zoomed = minimumFont > smallestFont;
-  SetTextGrowth(stage, zoomed ? scale : 1);
+  SetTextGrowth(stage, zoomed ? scale : 1, minimumFont);
   const double scrollLeft = scrolls ? Number(stage["scrollLeft"]) : 0;
   const double scrollTop = scrolls ? Number(stage["scrollTop"]) : 0;
   for (const auto& loaded : windows) {

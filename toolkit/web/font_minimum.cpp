@@ -7,6 +7,7 @@
 #include "form_rows.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 using emscripten::val;
@@ -14,8 +15,26 @@ using emscripten::val;
 namespace {
 
 // A font no browser raises by default: Chromium's smaller, logical minimum
-// spares sizes given in pixels below it.
+// spares sizes given in pixels below it. A line of text at it and at a size
+// no minimum reaches are drawn in the ratio of the sizes they are drawn at.
 constexpr double kProbeFont = 1;
+constexpr double kLargeFont = 100;
+constexpr const char* kProbeText = "MMMMMMMMMM";
+
+val Probe(const val& stage, double size) {
+  val probe = CreateElement("span");
+  probe.set("textContent", std::string(kProbeText));
+  SetStyle(probe, "font-size", Px(size));
+  SetStyle(probe, "position", "absolute");
+  SetStyle(probe, "white-space", "nowrap");
+  SetStyle(probe, "visibility", "hidden");
+  stage.call<void>("appendChild", probe);
+  return probe;
+}
+
+double Width(const val& element) {
+  return element.call<val>("getBoundingClientRect")["width"].as<double>();
+}
 
 bool ShowsText(ControlKind kind) {
   return kind != ControlKind::kPictureBox;
@@ -23,16 +42,19 @@ bool ShowsText(ControlKind kind) {
 
 }  // namespace
 
+// Chromium's computed style tells of its minimum; Firefox's tells the size
+// asked for, and only the text's width tells what it draws.
 double BrowserMinimumFont(const val& stage) {
-  val probe = CreateElement("span");
-  SetStyle(probe, "font-size", Px(kProbeFont));
-  SetStyle(probe, "position", "absolute");
-  SetStyle(probe, "visibility", "hidden");
-  stage.call<void>("appendChild", probe);
-  const val style = val::global("window").call<val>("getComputedStyle", probe);
-  const double size = val::global("parseFloat")(style["fontSize"]).as<double>();
-  probe.call<void>("remove");
-  return size > kProbeFont ? size : kProbeFont;
+  val small = Probe(stage, kProbeFont);
+  val large = Probe(stage, kLargeFont);
+  const val style = val::global("window").call<val>("getComputedStyle", small);
+  const double computed = val::global("parseFloat")(style["fontSize"]).as<double>();
+  const double largeWidth = Width(large);
+  // Minimums are set in whole pixels; a measure a little short of one is it.
+  const double drawn = largeWidth > 0 ? std::ceil(Width(small) / largeWidth * kLargeFont - 0.1) : 0;
+  small.call<void>("remove");
+  large.call<void>("remove");
+  return std::max({kProbeFont, computed, drawn});
 }
 
 double SmallestFont(const WebWindow& window) {
@@ -46,13 +68,14 @@ double SmallestFont(const WebWindow& window) {
   return smallest == 0 ? FontSize(Font{}) : smallest;
 }
 
-void SetTextGrowth(const val& stage, double growth) {
+void SetTextGrowth(const val& stage, double growth, double minimum) {
   static bool wasGrown = false;
   const bool grown = growth > 1;
   if (!grown && !wasGrown) return;
   wasGrown = grown;
   stage["classList"].call<void>("toggle", std::string("tv-grown"), grown);
   SetStyle(stage, "--tv-grow", grown ? std::to_string(growth) : "");
+  SetStyle(stage, "--tv-minimum", grown ? Px(minimum) : "");
   // A list draws its text itself, so it is drawn unzoomed at the grown size
   // (the page's style sheet), and its place and size are grown to match.
   const double factor = grown ? growth : 1;

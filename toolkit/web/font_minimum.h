@@ -21,5 +21,6 @@ double SmallestFont(const WebWindow& window);
 
 // With windows zoomed by `growth` (1: not zoomed), their text is drawn
 // unzoomed at its designed size times `growth`, which the browser's minimum
-// leaves as it is once that is no smaller than the minimum.
-void SetTextGrowth(const emscripten::val& stage, double growth);
+// leaves as it is once that is no smaller than the minimum; a dialog's
+// caption, smaller than any control's text, at no less than `minimum`.
+void SetTextGrowth(const emscripten::val& stage, double growth, double minimum);
