@@ -36,7 +36,7 @@ write_named(offline js "${text}" OFFLINE_FILE)
 
 file(COPY ${web}/manifest.webmanifest ${web}/tavrin.css DESTINATION ${SITE})
 file(COPY ${SOURCE}/assets/font/TavrinUI-Regular.woff2 ${SOURCE}/assets/font/TavrinUI-Bold.woff2
-     DESTINATION ${SITE}/fonts)
+     ${SOURCE}/assets/font/TavrinUI-Notes.woff2 DESTINATION ${SITE}/fonts)
 file(COPY ${SOURCE}/assets/icons/web/icon-192.png ${SOURCE}/assets/icons/web/icon-512.png
      DESTINATION ${SITE}/icons)
 # Every picture: the designed size as the program's own GIF or JPEG, which it draws from on
@@ -114,15 +114,15 @@ string(SUBSTRING ${SITE_VERSION} 0 16 SITE_VERSION)
 # designed size (what every picture box falls back to offline) and the drawings (drawn at
 # every density) a new version is not taken up; the rest of a first visit's files, the
 # manifest, the small icon and the licences are kept when they arrive whole and cost only
-# themselves when they do not. The renders are kept as the page uses them, and the large icon
-# when a browser fetches it to install the site.
+# themselves when they do not. The renders are kept as the page uses them, the large icon
+# when a browser fetches it to install the site, and the notes' face when a note is shown.
 file(GLOB designed RELATIVE ${SITE} ${SITE}/pictures/*.gif ${SITE}/pictures/*.jpg
      ${SITE}/pictures/*.svg)
 list(SORT designed)
 set(needed index.html tavrin.css ${START_FILE} ${SCRIPT_FILE} ${WASM_FILE} ${LOADING_FILE} ${OFFLINE_FILE}
     ${designed})
 file(GLOB_RECURSE wanted RELATIVE ${SITE} ${SITE}/fonts/* ${SITE}/icons/* ${SITE}/LICENSES/*)
-list(REMOVE_ITEM wanted icons/icon-512.png)
+list(REMOVE_ITEM wanted icons/icon-512.png fonts/TavrinUI-Notes.woff2)
 list(SORT wanted)
 list(PREPEND wanted manifest.webmanifest)
 foreach(list needed wanted)
@@ -137,15 +137,19 @@ file(REMOVE ${ZIP})
 file(GLOB_RECURSE entries RELATIVE ${SITE} ${SITE}/*)
 list(SORT entries)
 # The zip's bytes depend on the site alone: every entry carries one time, SOURCE_DATE_EPOCH's or
-# else the date of the newest release in CHANGELOG.md, written in UTC (a zip's times are local),
+# else the date of the newest release in CHANGELOG.md (in a tree without one, as the update
+# tests make, the earliest time a zip holds), written in UTC (a zip's times are local),
 # and the same modes whatever the builder's umask. Info-ZIP's -X leaves out the owner and the
 # access and change times, which CMake's own zip writes from each file and cannot be told.
 find_program(zipTool zip REQUIRED)
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
   string(TIMESTAMP stamp "%Y-%m-%d %H:%M:%S UTC" UTC)
-else()
+elseif(EXISTS ${SOURCE}/CHANGELOG.md)
   file(STRINGS ${SOURCE}/CHANGELOG.md release REGEX "^## [0-9.]+ \\([0-9-]+\\)$" LIMIT_COUNT 1)
   string(REGEX REPLACE "^.*\\(([0-9-]+)\\)$" "\\1 12:00:00 UTC" stamp "${release}")
+endif()
+if(NOT stamp)
+  set(stamp "1980-01-01 00:00:00 UTC")
 endif()
 # From a copy, so that the site's own files keep their times and modes.
 set(stage ${ZIP}.files)
