@@ -72,15 +72,23 @@ class Visit:
     def started(self):
         return self.browser.js("return !!document.querySelector('.tv-stage')")
 
-    def assert_note_in_the_regular_face(self, test, role):
-        """The first note of `role` is drawn in the program's regular face, which has every
-        character of it: a device may have no Chinese font of its own."""
-        cmap = TTFont(os.path.join(SITE, "fonts", "TavrinUI-Regular.woff2")).getBestCmap()
+    def assert_note_in_the_program_font(self, test, role):
+        """The first note of `role` is drawn in the program's regular face and the notes' face,
+        which between them have every character of it (a device may have no Chinese font of its
+        own), and the notes' face is fetched for it."""
+        cmap = {}
+        for face in ("Regular", "Notes"):
+            cmap.update(TTFont(os.path.join(SITE, "fonts", f"TavrinUI-{face}.woff2")).getBestCmap())
         for text, family, weight in self.notes(role)[0][3]:
-            test.assertIn("Tavrin UI", family, text)
+            test.assertEqual(family.replace('"', "").split(", ")[:2],
+                             ["Tavrin UI", "Tavrin UI Notes"], text)
             test.assertEqual(weight, "400", text)
             test.assertEqual(sorted({c for c in text if c.strip() and ord(c) not in cmap}), [],
                              text)
+        b = self.browser
+        b.wait_for(lambda: b.js("return [...document.fonts].some((f) => f.status === 'loaded' &&"
+                                " f.family.replace(/\"/g, '') === 'Tavrin UI Notes')"),
+                   "the notes' face loaded")
 
 
 class LoadFaults(unittest.TestCase):
@@ -97,7 +105,7 @@ class LoadFaults(unittest.TestCase):
                     self.assertIn("刷新", text)  # what to try
                     self.assertIn("管理这个网站的人", text)  # whom to ask
                     self.assertFalse(visit.started())
-                    visit.assert_note_in_the_regular_face(self, "alert")
+                    visit.assert_note_in_the_program_font(self, "alert")
                 self.doCleanups()
 
     def test_once_the_host_is_mended_the_first_reload_starts(self):
@@ -127,7 +135,7 @@ class LoadFaults(unittest.TestCase):
             with self.subTest(file=file):
                 visit = Visit(self, [(pattern, slow(4))])
                 text, when = visit.note("status")
-                visit.assert_note_in_the_regular_face(self, "status")
+                visit.assert_note_in_the_program_font(self, "status")
                 self.assertIn("正在加载", text)
                 self.assertLess(when, 2.5)
                 b = visit.browser

@@ -145,13 +145,18 @@ class Desktop(Page):
                                        if c.strip() and ord(c) in whole and ord(c) not in cmap})
                 self.assertTrue(drawn[weight].strip())
                 self.assertEqual(missing_here, [])
-        # What the page says of its own is all in the regular face: here the note for a browser
-        # without scripts, in test_loading.py the notes while the program loads or cannot.
+        # What the page says of its own is all in the regular face and the notes' face: here
+        # the note for a browser without scripts, in test_loading.py the notes while the
+        # program loads or cannot.
         with self.subTest("the note without scripts"):
             family, text = b.js("const note = document.querySelector('noscript');"
                                 "return [getComputedStyle(note).fontFamily, note.textContent]")
-            self.assertIn("Tavrin UI", family)
-            cmap = TTFont(os.path.join(SITE, "fonts", "TavrinUI-Regular.woff2")).getBestCmap()
+            self.assertEqual(family.replace('"', "").split(", ")[:2],
+                             ["Tavrin UI", "Tavrin UI Notes"])
+            cmap = {}
+            for face in ("Regular", "Notes"):
+                cmap.update(TTFont(os.path.join(SITE, "fonts", f"TavrinUI-{face}.woff2"))
+                            .getBestCmap())
             self.assertEqual(sorted({c for c in text if c.strip() and ord(c) not in cmap}), [])
 
     def test_every_sharper_render_is_read(self):
