@@ -42,9 +42,19 @@ deb() {
   (cd "$work" && dpkg-source -b "tavrin-$upstream" >/dev/null && rm -rf "tavrin-$upstream")
 
   step "the .deb built twice by reprotest"
+  # reprotest 0.7.23 runs `sudo -h localhost` for the user variation, which bookworm's sudo
+  # refuses ("a remote host may only be specified when listing privileges"); this sudo, first
+  # on the PATH, drops the host and runs the real one.
+  mkdir -p "$work/bin"
+  cat >"$work/bin/sudo" <<'SUDO'
+#!/bin/sh
+[ "$1" = -h ] && [ "$2" = localhost ] && shift 2
+exec /usr/bin/sudo "$@"
+SUDO
+  chmod +x "$work/bin/sudo"
   # reprotest keeps the environment it is started in, DEB_BUILD_OPTIONS with it.
   # Both builds on every processor: reprotest gives its first build one unless told.
-  (cd "$work" && DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" reprotest --store-dir="$work/reprotest" \
+  (cd "$work" && PATH="$work/bin:$PATH" DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" reprotest --store-dir="$work/reprotest" \
     --min-cpus="$(nproc)" \
     --variations=-all,+time,+build_path,+user_group,+umask,+locales,+timezone \
     --vary=user_group.available+=nobody:nogroup "tavrin_$version.dsc" -- null) ||
