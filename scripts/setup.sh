@@ -74,7 +74,7 @@ if [[ $set == debian ]]; then
   # mmdebstrap, sbuild and autopkgtest for the clean chroot; reprotest with faketime, the
   # locales and sudo it varies the second build by, diffoscope for where two builds differ,
   # and the emscripten build of the web zip.
-  packages+=(debhelper dpkg-dev python3 man-db bsdextrautils
+  packages+=(debhelper dpkg-dev python3 man-db bsdextrautils desktop-file-utils appstream appstream-util
     mmdebstrap sbuild autopkgtest uidmap lintian
     reprotest faketime locales-all sudo diffoscope-minimal emscripten zip)
 fi
