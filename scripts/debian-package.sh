@@ -69,9 +69,10 @@ lintian -EviIL +pedantic --fail-on error,warning "$dsc" "${debs[@]}" | tee "$out
   fail "lintian found errors or warnings (above; also in $out/lintian.log)"
 
 step "autopkgtests"
-# The tests of the source package against the packages just built (-B: nothing built again).
+# The tests of the source package against the packages just built (-B: nothing built again);
+# -U fetches the package lists, which mmdebstrap leaves out of the tarball.
 mapfile -t installable < <(printf '%s\n' "${debs[@]}" | grep -v -- '-dbgsym_')
-autopkgtest -B --output-dir="$out/autopkgtest" "$dsc" "${installable[@]}" \
+autopkgtest -B -U --output-dir="$out/autopkgtest" "$dsc" "${installable[@]}" \
   -- unshare --release bookworm --tarball "$tarball" ||
   fail "the autopkgtests failed (logs in $out/autopkgtest)"
 
