@@ -24,7 +24,7 @@ sys.path.insert(0, HERE)
 
 import orca_session  # noqa: E402
 from orca_session import Failure, OrcaSession  # noqa: E402
-from reader_steps import NEW_QUESTION, NEXT, QUESTION, STEPS  # noqa: E402
+from reader_steps import NEW_QUESTION, NEXT, QUESTION, STEPS, WEB_DRILL_START  # noqa: E402
 
 # A question as the drill says it, to its last "？": "一共几个？" or "“？”是几？".
 QUESTION_PATTERN = re.compile(r"(?:加法题|拆分题)：.*?(?:一共几个？|“？”是几？)")
@@ -217,7 +217,10 @@ def main():
             else:
                 program, server = start_web(orca, target)
             drill = Drill(orca)
-            for step in STEPS[:1] if start_only else STEPS:
+            steps = STEPS
+            if mode == "web" and not start_only:
+                steps = [WEB_DRILL_START, *STEPS[1:]]
+            for step in steps[:1] if start_only else steps:
                 drill.run(step)
                 drill.started = True
             if mode == "desktop" and not start_only:
