@@ -12,6 +12,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 using emscripten::val;
@@ -170,7 +171,7 @@ void FitWindows() {
   // The first window is fitted together with its number pad, if it has one.
   const PadBlock first = ArrangeNumberPad(*windows.front(), viewWidth, viewHeight);
   const double fit = std::min(viewWidth / first.width, viewHeight / first.height);
-  double smallestFont = SmallestFont(*windows.front());
+  double smallestFont = std::numeric_limits<double>::infinity();
   for (const auto& loaded : windows) smallestFont = std::min(smallestFont, SmallestFont(*loaded));
   // Larger text wins over a window that fits: where the browser's minimum asks
   // for more, the windows grow past the viewport and the stage scrolls.

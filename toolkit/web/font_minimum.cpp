@@ -69,11 +69,10 @@ double SmallestFont(const WebWindow& window) {
 }
 
 void SetTextGrowth(const val& stage, double growth, double minimum) {
-  static bool wasGrown = false;
   const bool grown = growth > 1;
-  if (!grown && !wasGrown) return;
-  wasGrown = grown;
-  stage["classList"].call<void>("toggle", std::string("tv-grown"), grown);
+  const val classes = stage["classList"];
+  if (!grown && !classes.call<bool>("contains", std::string("tv-grown"))) return;
+  classes.call<void>("toggle", std::string("tv-grown"), grown);
   SetStyle(stage, "--tv-grow", grown ? std::to_string(growth) : "");
   SetStyle(stage, "--tv-minimum", grown ? Px(minimum) : "");
   // A list draws its text itself, so it is drawn unzoomed at the grown size
