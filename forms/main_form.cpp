@@ -148,7 +148,7 @@ constexpr std::array kEvents{
 // client area is the 610 x 516 outer window less a 3-pixel fixed frame on each side and
 // a 22-pixel caption bar; the window manager draws the frame around it.
 constexpr Form kMainForm{
-    WindowRow{WindowId::kMain, "main", "Form1", 604, 488, kFace, false},
+    WindowRow{WindowId::kMain, "main", "Form1", kMainClientWidth, kMainClientHeight, kFace, false},
     kPlaces,
     kLooks,
     kPictures,

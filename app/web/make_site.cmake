@@ -28,13 +28,27 @@ write_named(tavrin js "//# allFunctionsCalledOnLoad\n${script}" SCRIPT_FILE)
 file(READ ${web}/loading.js.in text)
 string(CONFIGURE "${text}" text @ONLY)
 write_named(loading js "${text}" LOADING_FILE)
+# What the start script shares with the program, which the build writes beside the program
+# from the program's own code (site_numbers.cpp).
+if(NOT EXISTS ${PROGRAM}/site_numbers.json)
+  message(FATAL_ERROR "${PROGRAM}/site_numbers.json is missing: the build writes it beside the "
+                      "program")
+endif()
+file(READ ${PROGRAM}/site_numbers.json SITE_NUMBERS)
+string(STRIP "${SITE_NUMBERS}" SITE_NUMBERS)
 file(READ ${web}/start.js.in text)
 string(CONFIGURE "${text}" text @ONLY)
 write_named(start js "${text}" START_FILE)
 file(READ ${web}/offline.js text)
 write_named(offline js "${text}" OFFLINE_FILE)
 
-file(COPY ${web}/manifest.webmanifest ${web}/tavrin.css DESTINATION ${SITE})
+file(COPY ${web}/manifest.webmanifest DESTINATION ${SITE})
+# The page's style sheet: its own rules, then those of the page the toolkit holds its windows
+# in, without their comments, as the toolkit's sheet has them.
+file(READ ${web}/tavrin.css text)
+file(READ ${SOURCE}/toolkit/web/page.css page)
+string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/\n?" "" page "${page}")
+file(WRITE ${SITE}/tavrin.css "${text}${page}")
 file(COPY ${SOURCE}/assets/font/TavrinUI-Regular.woff2 ${SOURCE}/assets/font/TavrinUI-Bold.woff2
      ${SOURCE}/assets/font/TavrinUI-Notes.woff2 DESTINATION ${SITE}/fonts)
 file(COPY ${SOURCE}/assets/icons/web/icon-192.png ${SOURCE}/assets/icons/web/icon-512.png

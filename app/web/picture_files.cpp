@@ -51,7 +51,7 @@ std::string PictureFile(std::string_view picture, int scale) {
 }
 
 void FetchSharperPictures(int scale) {
-  if (scale < 2 || scale > 3) return;
+  if (scale < 2 || scale > kLargestRenderScale) return;
   std::string files;
   for (const std::string_view picture : RenderedPictures()) {
     if (const std::string file = PictureFile(picture, scale); !file.empty()) files += file + '\n';

@@ -61,6 +61,8 @@ class Builder:
             code = file.read()
         with open(os.path.join(program, "tavrin.wasm"), "wb") as file:
             file.write(code + _custom_section(b"deployment", label.encode()))
+        # What the build wrote beside the program for the start script.
+        shutil.copy(os.path.join(self.program, "site_numbers.json"), program)
         source = self._source(work, pictures or {})
         folder = os.path.join(self.where, name)
         subprocess.run([self.cmake, f"-DSOURCE={source}", f"-DPROGRAM={program}",
@@ -76,7 +78,7 @@ class Builder:
             return self.source
         source = os.path.join(work, "source")
         os.makedirs(os.path.join(source, "assets", "icons"))
-        for part in ("app", "LICENSES", "assets/font", "assets/icons/web"):
+        for part in ("app", "LICENSES", "assets/font", "assets/icons/web", "toolkit"):
             os.symlink(os.path.join(self.source, part), os.path.join(source, part))
         shutil.copytree(os.path.join(self.source, "assets", "pictures"),
                         os.path.join(source, "assets", "pictures"))

@@ -14,14 +14,6 @@ using emscripten::val;
 
 namespace {
 
-// Designed pixels, scaled with the window: at the scale a 360-pixel-wide phone
-// gives the window, every key is still taller and wider than 48 CSS pixels.
-constexpr double kGap = 8;
-constexpr double kTallKeyHeight = 88;  // below the window
-constexpr double kWideKeyWidth = 104;  // beside it
-constexpr int kColumns = 3;
-constexpr int kRows = 4;
-
 struct Pad {
   val element = val::undefined();
   std::int32_t window = 0;
@@ -80,10 +72,9 @@ void Place(const val& pad, double left, double top, double width, double height)
 bool NumberPadWanted() {
   const val window = val::global("window");
   const val query = val::global("URLSearchParams").new_(window["location"]["search"]);
-  const std::string asked = Utf8Of(query.call<val>("get", std::string("pad")));
-  if (asked == "on") return true;
-  if (asked == "off") return false;
-  return window.call<val>("matchMedia", std::string("(pointer: coarse)"))["matches"].as<bool>();
+  const std::string asked = Utf8Of(query.call<val>("get", std::string(kPadParameter)));
+  const val pointer = window.call<val>("matchMedia", std::string(kPadPointer));
+  return PadWanted(asked, pointer["matches"].as<bool>());
 }
 
 void AddNumberPad(WebWindow& window) {
@@ -95,26 +86,26 @@ void AddNumberPad(WebWindow& window) {
     window.root.call<void>("insertAdjacentHTML", std::string("beforeend"),
                            Utf8(PadMarkup(window.id, control.id)));
     ThePad() = {window.root["lastElementChild"], window.id};
+    // The grid of keys as number_pad_layout.h designs it, which the pad's size is
+    // worked out from.
+    const val& pad = ThePad().element;
+    SetStyle(pad, "grid-template-columns", "repeat(" + std::to_string(kPadColumns) + ", 1fr)");
+    SetStyle(pad, "grid-template-rows", "repeat(" + std::to_string(kPadRows) + ", 1fr)");
+    SetStyle(pad, "gap", Px(kPadGap));
+    SetStyle(pad, "padding", Px(kPadGap));
     return;
   }
 }
 
 PadBlock ArrangeNumberPad(const WebWindow& window, double viewWidth, double viewHeight) {
-  const double width = window.form.window.clientWidth;
-  const double height = window.form.window.clientHeight;
+  const PadBlock alone{static_cast<double>(window.form.window.clientWidth),
+                       static_cast<double>(window.form.window.clientHeight)};
   const Pad& pad = ThePad();
-  if (pad.element.isUndefined() || pad.window != window.id) return {width, height};
-  const double padHeight = kRows * kTallKeyHeight + (kRows + 1) * kGap;
-  const double padWidth = kColumns * kWideKeyWidth + (kColumns + 1) * kGap;
-  const PadBlock below{width, height + kGap + padHeight};
-  const PadBlock beside{width + kGap + padWidth, height};
-  const auto scale = [&](const PadBlock& block) {
-    return std::min(viewWidth / block.width, viewHeight / block.height);
-  };
-  if (scale(below) >= scale(beside)) {
-    Place(pad.element, 0, height + kGap, width, padHeight);
-    return below;
+  if (pad.element.isUndefined() || pad.window != window.id) return alone;
+  if (PadGoesBelow(alone, viewWidth, viewHeight)) {
+    Place(pad.element, 0, alone.height + kPadGap, alone.width, kPadHeightBelow);
+    return PadBelow(alone);
   }
-  Place(pad.element, width + kGap, 0, padWidth, height);
-  return beside;
+  Place(pad.element, alone.width + kPadGap, 0, kPadWidthBeside, alone.height);
+  return PadBeside(alone);
 }

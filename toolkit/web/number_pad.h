@@ -4,14 +4,14 @@
 #pragma once
 
 #include "registry.h"
+#include "toolkit_web/number_pad_layout.h"
 
 // A pad of big keys for the start-up window's answer box on a touch screen:
 // the digits, a delete key and a key that judges, each going through the page's
 // listener as the same key typed into the box would. It sits below the window
 // on a tall screen and beside it on a wide one, and is scaled with it.
 
-// Whether the page shows the pad: on a screen whose main pointer is a finger,
-// unless the page's address says "pad=on" or "pad=off".
+// Whether the page shows the pad, by PadWanted's rule.
 bool NumberPadWanted();
 
 // Adds the pad to the window when it is wanted and the window has an answer
@@ -21,8 +21,4 @@ void AddNumberPad(WebWindow& window);
 
 // The designed size of the window together with its pad, placed for the
 // viewport: the pad goes where it lets the pair be drawn largest.
-struct PadBlock {
-  double width = 0;
-  double height = 0;
-};
 PadBlock ArrangeNumberPad(const WebWindow& window, double viewWidth, double viewHeight);

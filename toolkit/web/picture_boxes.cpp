@@ -10,7 +10,6 @@
 
 #include <emscripten/val.h>
 
-#include <cmath>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -22,8 +21,6 @@ namespace {
 PictureFileResolver fileResolver = nullptr;
 SharperPictureResolver sharperResolver = nullptr;
 double density = 1;
-
-constexpr int kLargestScale = 3;
 
 // The picture's type, from its first bytes.
 const char* MediaType(std::string_view bytes) {
@@ -77,8 +74,7 @@ val FileAddress(std::string_view file) {
 
 // The render for this density: 1, 2 or 3 times the designed pixels.
 int WantedScale() {
-  const int scale = static_cast<int>(std::ceil(density - 0.05));
-  return scale < 1 ? 1 : (scale > kLargestScale ? kLargestScale : scale);
+  return RenderScale(density);
 }
 
 }  // namespace

@@ -5,4 +5,9 @@
 
 #include "toolkit/form.h"
 
+// The main window's client area in designed pixels, which the web site's start
+// script also fits to the screen before the program runs.
+inline constexpr int kMainClientWidth = 604;
+inline constexpr int kMainClientHeight = 488;
+
 const Form& MainForm();
