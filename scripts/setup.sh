@@ -93,9 +93,10 @@ if [[ ${TAVRIN_LIGHTHOUSE:-0} == 1 ]]; then
   command -v npm >/dev/null || packages+=(npm)
 fi
 if [[ ${TAVRIN_WINDOWS:-0} == 1 ]]; then
-  # make windows: the cross compiler, Qt's build from the Debian source, the setup program,
-  # and Wine with a display, a window manager and key events for the tests.
-  packages+=(g++-mingw-w64-x86-64-posix dpkg-dev perl python3 xz-utils nsis wine64 wine xvfb xauth openbox xdotool x11-utils imagemagick unzip fonts-dejavu-core)
+  # make windows: the cross compiler, Qt's build from the Debian source, the setup program, the
+  # Windows Installer package, and Wine with a display, a window manager and key events for the
+  # tests.
+  packages+=(g++-mingw-w64-x86-64-posix dpkg-dev perl python3 xz-utils nsis wixl msitools wine64 wine xvfb xauth openbox xdotool x11-utils imagemagick unzip fonts-dejavu-core)
 fi
 
 # axe-core for the browser tests, as locked; again only when it is not there.

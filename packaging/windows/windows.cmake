@@ -3,7 +3,11 @@
 #
 # The Windows program: its resources, the folder it runs from (the program, the Qt and MinGW
 # DLLs and the Qt plugins it loads, the licence texts), and the two ways it is handed out, a
-# portable zip and a setup program.
+# portable zip, a setup program and a Windows Installer package.
+
+# The Windows Installer package is made from the zip, with msitools' wixl and msibuild.
+find_program(TAVRIN_WIXL wixl REQUIRED)
+find_program(TAVRIN_MSIBUILD msibuild REQUIRED)
 
 # The DLL list, -print-file-name and the flags of the whole build are MinGW-w64's.
 if(NOT MINGW)
@@ -104,3 +108,9 @@ file(WRITE ${CPACK_PROJECT_CONFIG_FILE}
      "if(CPACK_GENERATOR STREQUAL \"NSIS\")\n"
      "  set(CPACK_PACKAGE_FILE_NAME \"${CPACK_PACKAGE_FILE_NAME}-setup\")\n"
      "endif()\n")
+
+# The Windows Installer package, for managed roll-out: made from the zip by
+# build-windows/make-msi.sh (scripts/windows/build.sh and the tests call it).
+configure_file(${CMAKE_CURRENT_LIST_DIR}/msi/make-msi.sh.in ${CMAKE_BINARY_DIR}/make-msi.sh @ONLY
+               FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                WORLD_READ WORLD_EXECUTE)

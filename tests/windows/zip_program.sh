@@ -9,6 +9,7 @@
 set -euo pipefail
 zip=$1 wineRun=$2 maker=$3
 source "$(dirname "$0")/../support/virtual_display.sh"
+source "$(dirname "$0")/answer_question.sh"
 
 unzip -q "$zip" -d "$work"
 exe=$(echo "$work"/tavrin-*-win64/tavrin.exe)
@@ -24,31 +25,7 @@ start_window_manager
 "$wineRun" --bare "$exe" >"$work/tavrin.log" 2>&1 &
 program=$!
 pids+=("$program")
-window=$(main_window 60)
-xdotool windowfocus --sync "$window" 2>/dev/null || true
-sleep 1
-
-# Wine's top-level X window is the client area; the solved counter sits at (425, 286) in it.
-# xwininfo, as xdotool's position is off by the frame once the window manager has framed it.
-read -r X Y < <(xwininfo -id "$window" |
-  awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }')
-counter="53x24+$((X + 425))+$((Y + 286))"
-import -window root -crop "$counter" "$work/before.png"
-
-# The question's answer is not known from outside: try each until the solved counter moves.
-# A wrong one shows the dog for a second and clears the box.
-solved=
-for answer in {1..20}; do
-  xdotool type --delay 30 "$answer"
-  xdotool key Return
-  sleep 1.6
-  import -window root -crop "$counter" "$work/after.png"
-  if ! compare -metric AE "$work/before.png" "$work/after.png" null: 2>/dev/null; then
-    solved=$answer
-    break
-  fi
-done
-[[ -n $solved ]] || fail "no answer from 1 to 20 moved the solved counter"
+answer_a_question
 echo "answered $solved"
 
 close_with_escape "$program" 30
