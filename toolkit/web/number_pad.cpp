@@ -7,7 +7,7 @@
 
 #include <emscripten/val.h>
 
-#include <algorithm>
+#include <iterator>
 #include <string>
 
 using emscripten::val;
@@ -45,6 +45,8 @@ const Key kKeys[] = {
     {'5', "5", "5"}, {'6', "6", "6"},           {'7', "7", "7"}, {'8', "8", "8"},
     {'9', "9", "9"}, {8, "删除", kDeleteArrow}, {'0', "0", "0"}, {13, "判断", "判断"},
 };
+
+static_assert(std::size(kKeys) == kPadColumns * kPadRows, "one key in every place of the grid");
 
 std::string PadMarkup(std::int32_t window, std::int32_t box) {
   // The keys take no focus of their own: the answer box keeps it, and its caret,
