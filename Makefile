@@ -11,8 +11,8 @@
 # make web-test  - run the browser version's tests in Chromium, WebKit and Firefox
 # make debian       - the Debian source package, its binary packages built in a clean bookworm
 #                     chroot, lintian and the autopkgtests, into build-debian/
-# make reproducible - the .deb (under reprotest) and the web zip each built twice and compared,
-#                     in build-reproducible/
+# make reproducible - the .deb (under reprotest), the web zip and the Windows zip each built
+#                     twice and compared, in build-reproducible/
 BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=

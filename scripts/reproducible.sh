@@ -10,14 +10,16 @@
 #   web  the web site's zip from two copies of the source at different paths, built one after
 #        the other, the second under another umask and time zone; SOURCE_DATE_EPOCH unset, as
 #        a developer builds it.
-# Usage: scripts/reproducible.sh [deb|web|all] [OUT]   (default: all)
+#   windows  the Windows zip the same way, each built by scripts/windows/build.sh against the
+#        cached Qt for Windows (built first if need be), without the tests.
+# Usage: scripts/reproducible.sh [deb|web|windows|all] [OUT]   (default: all)
 set -euo pipefail
 what=${1:-all}
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=$(realpath -m "${2:-$root/build-reproducible}")
 case $what in
-  deb | web | all) ;;
-  *) echo "reproducible: unknown artefact '$what' (deb, web or all)" >&2; exit 2 ;;
+  deb | web | windows | all) ;;
+  *) echo "reproducible: unknown artefact '$what' (deb, web, windows or all)" >&2; exit 2 ;;
 esac
 
 step() { printf '\n=== %s\n' "$*"; }
@@ -61,6 +63,37 @@ SUDO
     fail "the two builds of the .deb differ: $work/reprotest/diffoscope.out says where"
 }
 
+# compare_zips NAME ZIP ZIP: the same bytes, or diffoscope's reasons and a failure.
+compare_zips() {
+  local name=$1
+  shift
+  step "comparing $*"
+  if ! cmp "$@"; then
+    diffoscope --text "$out/$name/diffoscope.txt" "$@" || true
+    head -n 60 "$out/$name/diffoscope.txt"
+    fail "the two $name zips differ: $out/$name/diffoscope.txt says where"
+  fi
+  sha256sum "$@"
+}
+
+windows() {
+  local work=$out/windows copy zips=()
+  rm -rf "$work"
+  for copy in first "second/at/a/longer/path"; do
+    step "Windows zip in $work/$copy"
+    export_tree "$work/$copy/tavrin"
+    if [[ $copy == first ]]; then
+      (cd "$work/$copy/tavrin" && umask 022 && TZ=UTC CMAKE_FLAGS=-DBUILD_TESTING=OFF \
+        scripts/windows/build.sh build-windows)
+    else
+      (cd "$work/$copy/tavrin" && umask 077 && TZ=Pacific/Kiritimati CMAKE_FLAGS=-DBUILD_TESTING=OFF \
+        scripts/windows/build.sh build-windows)
+    fi
+    zips+=("$(find "$work/$copy/tavrin/build-windows" -maxdepth 1 -name 'tavrin-*-win64.zip')")
+  done
+  compare_zips windows "${zips[@]}"
+}
+
 web() {
   local work=$out/web build copy zips=()
   rm -rf "$work"
@@ -79,15 +112,10 @@ web() {
     fi
     zips+=("$(find "$build" -maxdepth 1 -name 'tavrin-*-web.zip')")
   done
-  step "comparing ${zips[*]}"
-  if ! cmp "${zips[@]}"; then
-    diffoscope --text "$work/diffoscope.txt" "${zips[@]}" || true
-    head -n 60 "$work/diffoscope.txt"
-    fail "the two web zips differ: $work/diffoscope.txt says where"
-  fi
-  sha256sum "${zips[@]}"
+  compare_zips web "${zips[@]}"
 }
 
-[[ $what == web ]] || deb
-[[ $what == deb ]] || web
+[[ $what == deb || $what == all ]] && deb
+[[ $what == web || $what == all ]] && web
+[[ $what == windows || $what == all ]] && windows
 step "reproducible: $what"

@@ -147,38 +147,7 @@ list(JOIN needed ", " NEEDED_FILES)
 list(JOIN wanted ", " WANTED_FILES)
 configure_file(${web}/service-worker.js.in ${SITE}/service-worker.js @ONLY)
 
-file(REMOVE ${ZIP})
-file(GLOB_RECURSE entries RELATIVE ${SITE} ${SITE}/*)
-list(SORT entries)
-# The zip's bytes depend on the site alone: every entry carries one time, SOURCE_DATE_EPOCH's or
-# else the date of the newest release in CHANGELOG.md (in a tree without one, as the update
-# tests make, the earliest time a zip holds), written in UTC (a zip's times are local),
-# and the same modes whatever the builder's umask. Info-ZIP's -X leaves out the owner and the
-# access and change times, which CMake's own zip writes from each file and cannot be told.
-find_program(zipTool zip REQUIRED)
-if(DEFINED ENV{SOURCE_DATE_EPOCH})
-  string(TIMESTAMP stamp "%Y-%m-%d %H:%M:%S UTC" UTC)
-elseif(EXISTS ${SOURCE}/CHANGELOG.md)
-  file(STRINGS ${SOURCE}/CHANGELOG.md release REGEX "^## [0-9.]+ \\([0-9-]+\\)$" LIMIT_COUNT 1)
-  string(REGEX REPLACE "^.*\\(([0-9-]+)\\)$" "\\1 12:00:00 UTC" stamp "${release}")
-endif()
-if(NOT stamp)
-  set(stamp "1980-01-01 00:00:00 UTC")
-endif()
-# From a copy, so that the site's own files keep their times and modes.
-set(stage ${ZIP}.files)
-file(REMOVE_RECURSE ${stage})
-file(COPY ${SITE}/ DESTINATION ${stage})
-file(CHMOD_RECURSE ${stage} FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
-     DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
-                           WORLD_READ WORLD_EXECUTE)
-execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC touch -d "${stamp}" ${entries}
-                WORKING_DIRECTORY ${stage} RESULT_VARIABLE failed)
-if(NOT failed)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC ${zipTool} -X -D -9 -q ${ZIP} ${entries}
-                  WORKING_DIRECTORY ${stage} RESULT_VARIABLE failed)
-endif()
-file(REMOVE_RECURSE ${stage})
-if(failed)
-  message(FATAL_ERROR "cannot write ${ZIP}")
-endif()
+# The zip's bytes depend on the site alone (in a tree without CHANGELOG.md, as the update tests
+# make, at the earliest time a zip holds).
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/stable_zip.cmake)
+TavrinStableZip(${ZIP} ${SITE} ${SOURCE})

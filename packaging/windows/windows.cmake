@@ -88,6 +88,9 @@ install(FILES ${qtNotices}/LGPL-3.0-only.txt ${qtNotices}/Qt-third-party.txt
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSES/OFL-1.1.txt DESTINATION ${licenceDir})
 
 set(CPACK_GENERATOR ZIP NSIS)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/stable_zip_post_build.cmake)
+# CPack hands its scripts the CPACK_ variables alone.
+set(CPACK_TAVRIN_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 set(CPACK_PACKAGE_FILE_NAME tavrin-${PROJECT_VERSION}-win64)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Tavrin)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Tavrin)
@@ -103,8 +106,17 @@ set(CPACK_RESOURCE_FILE_LICENSE ${TAVRIN_GPL_TEXT})
 # Our own NSIS script in place of CPack's, for per-user or all-users set-up and one
 # Start-menu entry.
 set(CPACK_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/nsis)
+# Two builds of one source give the same program file and DLLs: the linker writes no time into
+# tavrin.exe, and strip, which writes the time it runs into every file it strips, is given the
+# release's time as SOURCE_DATE_EPOCH, as the zip is (TavrinStableZip).
+target_link_options(tavrin PRIVATE -Wl,--no-insert-timestamp)
+include(${PROJECT_SOURCE_DIR}/cmake/stable_zip.cmake)
+TavrinReleaseEpoch(releaseEpoch ${PROJECT_SOURCE_DIR})
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/cpack-per-generator.cmake)
 file(WRITE ${CPACK_PROJECT_CONFIG_FILE}
+     "if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})\n"
+     "  set(ENV{SOURCE_DATE_EPOCH} ${releaseEpoch})\n"
+     "endif()\n"
      "if(CPACK_GENERATOR STREQUAL \"NSIS\")\n"
      "  set(CPACK_PACKAGE_FILE_NAME \"${CPACK_PACKAGE_FILE_NAME}-setup\")\n"
      "endif()\n")
