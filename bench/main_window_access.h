@@ -4,7 +4,7 @@
 #pragma once
 
 #include "drill/ids.h"
-#include "toolkit_qt/inspect.h"
+#include "toolkit_testing/qt_widgets.h"
 
 #include <QWidget>
 

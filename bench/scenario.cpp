@@ -11,8 +11,8 @@
 #include "forms/main_form.h"
 #include "main_window_access.h"
 #include "toolkit/form.h"
-#include "toolkit/seams.h"
 #include "toolkit/toolkit.h"
+#include "toolkit_testing/seams.h"
 
 #include <QCoreApplication>
 

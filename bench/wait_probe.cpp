@@ -3,8 +3,8 @@
 
 #include "wait_probe.h"
 
-#include "toolkit/seams.h"
 #include "toolkit/toolkit.h"
+#include "toolkit_testing/seams.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -7,6 +7,13 @@
 
 #include <cstdio>
 
+namespace {
+
+// A typed answer or a counter's caption, read as the drill reads numbers.
+constexpr IntegerReading kTypedNumber{true, true, true};
+
+}  // namespace
+
 std::int32_t TextToInteger(std::string_view text) {
   return static_cast<std::int32_t>(ReadLeadingInteger(text, kTypedNumber));
 }

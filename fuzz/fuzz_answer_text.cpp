@@ -3,7 +3,7 @@
 
 // Checks the answer box's normalisation against a model that reads the
 // leading integer exactly, however long, and clamps it to 32 bits.
-#include "toolkit/answer_text.h"
+#include "answer_text.h"
 
 #include <cstddef>
 #include <cstdint>

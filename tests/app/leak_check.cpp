@@ -11,8 +11,8 @@
 #include "forms/main_form.h"
 #include "program_assets.h"
 #include "toolkit/form.h"
-#include "toolkit/seams.h"
 #include "toolkit/toolkit.h"
+#include "toolkit_testing/seams.h"
 
 #include <QApplication>
 #include <QTimer>

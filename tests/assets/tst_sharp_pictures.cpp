@@ -8,7 +8,7 @@
 #include "toolkit/form.h"
 #include "toolkit/picture_scales.h"
 #include "toolkit/toolkit.h"
-#include "toolkit_qt/inspect.h"
+#include "toolkit_testing/qt_widgets.h"
 
 #include <QBuffer>
 #include <QByteArray>

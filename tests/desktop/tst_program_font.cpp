@@ -10,9 +10,9 @@
 #include "forms/main_form.h"
 #include "support/test_main.h"
 #include "toolkit/form.h"
-#include "toolkit/seams.h"
 #include "toolkit/toolkit.h"
-#include "toolkit_qt/inspect.h"
+#include "toolkit_testing/qt_widgets.h"
+#include "toolkit_testing/seams.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -13,7 +13,7 @@
 #include "support/widgets.h"
 #include "toolkit/form.h"
 #include "toolkit/toolkit.h"
-#include "toolkit_qt/inspect.h"
+#include "toolkit_testing/qt_widgets.h"
 
 #include <QAbstractButton>
 #include <QApplication>

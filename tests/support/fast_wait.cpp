@@ -3,8 +3,8 @@
 
 #include "support/fast_wait.h"
 
-#include "toolkit/seams.h"
 #include "toolkit/toolkit.h"
+#include "toolkit_testing/seams.h"
 
 #include <QCoreApplication>
 

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "toolkit/seams.h"
 #include "toolkit/toolkit.h"
+#include "toolkit_testing/seams.h"
 
 #include <stdexcept>
 #include <string_view>

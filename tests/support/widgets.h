@@ -5,7 +5,7 @@
 
 #include "toolkit/control_ref.h"
 #include "toolkit/toolkit.h"
-#include "toolkit_qt/inspect.h"
+#include "toolkit_testing/qt_widgets.h"
 
 #include <QWidget>
 

@@ -3,8 +3,8 @@
 
 #include "answer_box.h"
 
+#include "answer_text.h"
 #include "qt_text.h"
-#include "toolkit/answer_text.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

@@ -24,7 +24,7 @@ int RunMessageLoop() {
   return 0;
 }
 
-void WaitDispatching(int milliseconds, WaitHook replacement) {
+void WaitDispatching(int milliseconds, WaitReplacement replacement) {
   const DispatchScope dispatch;
   if (replacement != nullptr) {
     replacement(milliseconds);

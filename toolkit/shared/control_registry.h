@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+// A control's tag, as the tag lookup reads it.
+inline constexpr IntegerReading kTagNumber{true, false, false};
+
 // What every binding keeps of a control beside its platform's part.
 struct ControlRecord {
   std::int32_t id = 0;

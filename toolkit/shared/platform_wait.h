@@ -3,10 +3,9 @@
 
 #pragma once
 
-#include "toolkit/seams.h"
-
 // Each binding's wait: returns after `milliseconds`, dispatching every event
-// meanwhile. Where a test's `replacement` stands in, the binding calls it in
-// place of its own wait, in the same state as its own wait runs in. Wait
-// (toolkit.h) calls it.
-void WaitDispatching(int milliseconds, WaitHook replacement);
+// meanwhile. Where a test's `replacement` stands in (SetWaitHook), the binding
+// calls it in place of its own wait, in the same state as its own wait runs in.
+// Wait (toolkit.h) calls it.
+using WaitReplacement = void (*)(int milliseconds);
+void WaitDispatching(int milliseconds, WaitReplacement replacement);

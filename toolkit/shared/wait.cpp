@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "toolkit/seams.h"
 #include "toolkit/toolkit.h"
+#include "toolkit_testing/seams.h"
 
 #include "platform_wait.h"
 

@@ -3,11 +3,11 @@
 
 #include "controls.h"
 
+#include "answer_text.h"
 #include "dom.h"
 #include "form_rows.h"
 #include "picture_boxes.h"
 #include "property_checks.h"
-#include "toolkit/answer_text.h"
 
 using emscripten::val;
 

@@ -3,11 +3,11 @@
 
 #include "events.h"
 
+#include "answer_text.h"
 #include "fit.h"
 #include "form_rows.h"
 #include "modal_tab.h"
 #include "platform_wait.h"
-#include "toolkit/answer_text.h"
 #include "toolkit/form.h"
 #include "toolkit/toolkit.h"
 
@@ -325,7 +325,7 @@ int RunMessageLoop() {
   return 0;
 }
 
-void WaitDispatching(int milliseconds, WaitHook replacement) {
+void WaitDispatching(int milliseconds, WaitReplacement replacement) {
   if (replacement != nullptr) {
     replacement(milliseconds);
     return;

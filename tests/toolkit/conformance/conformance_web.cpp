@@ -10,8 +10,8 @@
 #include "fatal_outcome.h"
 #include "fixture_form.h"
 #include "toolkit/form.h"
-#include "toolkit/seams.h"
 #include "toolkit/toolkit.h"
+#include "toolkit_testing/seams.h"
 
 #include <emscripten/val.h>
 

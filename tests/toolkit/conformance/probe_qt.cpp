@@ -7,7 +7,7 @@
 #include "probe.h"
 
 #include "toolkit/toolkit.h"
-#include "toolkit_qt/inspect.h"
+#include "toolkit_testing/qt_widgets.h"
 
 #include <QAccessible>
 #include <QApplication>

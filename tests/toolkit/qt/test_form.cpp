@@ -3,7 +3,7 @@
 
 #include "test_form.h"
 
-#include "toolkit/seams.h"
+#include "toolkit_testing/seams.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -4,7 +4,6 @@
 #include "support/fatal_error.h"
 #include "support/test_main.h"
 #include "support/widgets.h"
-#include "toolkit/answer_text.h"
 #include "toolkit/form.h"
 #include "toolkit/toolkit.h"
 
@@ -68,48 +67,6 @@ class AnswerBoxTest : public QObject {
 
  private slots:
   void initTestCase() { InstallFatalErrorHook(); }
-
-  void normalisation_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("normalized");
-    QTest::newRow("leading zero") << "07"
-                                  << "7";
-    QTest::newRow("trailing minus") << "5-"
-                                    << "5";
-    QTest::newRow("zero") << "0"
-                          << "";
-    QTest::newRow("double zero") << "00"
-                                 << "";
-    QTest::newRow("lone minus") << "-"
-                                << "";
-    QTest::newRow("minus zero") << "-0"
-                                << "";
-    QTest::newRow("empty") << ""
-                           << "";
-    QTest::newRow("negative") << "-12"
-                              << "-12";
-    QTest::newRow("plus sign") << "+5"
-                               << "5";
-    QTest::newRow("letters") << "ab"
-                             << "";
-    QTest::newRow("digits then letters") << "3x"
-                                         << "3";
-    QTest::newRow("leading blank is no digit") << " 5"
-                                               << "";
-    QTest::newRow("above 32 bits") << "2147483648"
-                                   << "2147483647";
-    QTest::newRow("below 32 bits") << "-2147483649"
-                                   << "-2147483648";
-    QTest::newRow("past 64 bits") << "99999999999999999999999"
-                                  << "2147483647";
-    QTest::newRow("past 64 bits negative") << "-99999999999999999999999"
-                                           << "-2147483648";
-  }
-  void normalisation() {
-    QFETCH(QString, text);
-    QFETCH(QString, normalized);
-    QCOMPARE(QString::fromStdString(NormalizedAnswerText(text.toStdString())), normalized);
-  }
 
   void init() {
     textAtClick.clear();

@@ -4,7 +4,7 @@
 #include "support/test_main.h"
 #include "test_form.h"
 
-#include "toolkit/seams.h"
+#include "toolkit_testing/seams.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

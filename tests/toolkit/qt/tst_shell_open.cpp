@@ -3,8 +3,8 @@
 
 #include "support/shell_recorder.h"
 #include "support/test_main.h"
-#include "toolkit/seams.h"
 #include "toolkit/toolkit.h"
+#include "toolkit_testing/seams.h"
 
 #include <QDesktopServices>
 #include <QTest>

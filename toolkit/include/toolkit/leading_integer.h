@@ -9,8 +9,9 @@
 #include <string_view>
 
 // The one reader of a number at the start of a text (UTF-8): an optional sign, then decimal
-// digits up to the first other character; no digits reads as 0. Its users differ on purpose
-// in three ways, which they name by the reading they pass.
+// digits up to the first other character; no digits reads as 0. Its users (the drill, and
+// the toolkit's tag lookup and answer box) differ on purpose in three ways, which they name
+// by the reading they pass.
 struct IntegerReading {
   // Leading spaces, tabs and line breaks are passed over.
   bool skipWhiteSpace;
@@ -21,13 +22,6 @@ struct IntegerReading {
   // at 64 bits, so that a caller clamping to 32 bits clamps any longer number alike.
   bool wrap32;
 };
-
-// A typed answer or a counter's caption, read as the drill reads numbers.
-inline constexpr IntegerReading kTypedNumber{true, true, true};
-// A control's tag, for the tag lookup.
-inline constexpr IntegerReading kTagNumber{true, false, false};
-// The answer box's own text, when it tidies it on losing the focus.
-inline constexpr IntegerReading kAnswerBoxNumber{false, false, false};
 
 namespace leading_integer_detail {
 

@@ -85,5 +85,3 @@ enum class RuntimeErrorCode : std::int32_t {
 // Shows the "错误" box and ends the program with exit code -1, skipping the
 // exit hook.
 [[noreturn]] void RuntimeError(RuntimeErrorCode code, std::string_view message);
-// The message box text for an error, line by line as shown.
-std::string RuntimeErrorText(RuntimeErrorCode code, std::string_view message);

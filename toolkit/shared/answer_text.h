@@ -12,6 +12,9 @@
 
 // The rules of the answer box, the same in every binding.
 
+// The answer box's own text, when it tidies it on losing the focus.
+inline constexpr IntegerReading kAnswerBoxNumber{false, false, false};
+
 // What the answer box does to its text when it loses the focus: the leading
 // integer (optional sign, then digits) read as 64 bits, clamped to 32 bits and
 // written in plain decimal; 0 becomes the empty text.

@@ -12,12 +12,16 @@
 
 class QWidget;
 
-// Read-only access to what the toolkit shows, for tests and benchmarks that
-// look at pixels or count controls. The program itself works through toolkit.h.
+// The Qt binding's widgets, for tests and benchmarks that drive them as a user
+// would (keys, clicks, closing) and look at their pixels, captions and kinds.
+// Only the Qt binding implements it; the program works through toolkit.h.
 
-// The widget a reference names: a control's, or the window's own. A window
-// that is not loaded, or a control it does not hold, is fatal.
+// The widget a reference names, a control's or the window's own, to drive or
+// to look at. A window that is not loaded, or a control it does not hold, is
+// fatal.
 QWidget& WidgetOf(ControlRef ref);
+
+// The rest reads what the toolkit keeps and changes nothing.
 
 // Entries of the window's control list, which the tag lookup walks.
 int ControlCount(WindowId window);

@@ -5,10 +5,12 @@
 
 #include "toolkit/toolkit.h"
 
+#include <string>
 #include <string_view>
 
-// What tests, benchmarks and the program's entries put in place of the wait,
-// the browser and the fatal box. The drill and the windows never use them.
+// What tests and benchmarks put in place of the wait, the browser and the fatal
+// box, and the fatal box's text to compare with. The program's own targets do
+// not link tavrin_toolkit_testing, so this header is out of their reach.
 
 // A hook that stands in for the wait must dispatch events as the wait does;
 // nullptr restores the wait.
@@ -23,3 +25,6 @@ void SetShellOpenHook(ShellOpenHook hook);
 // the whole message text. nullptr restores the box.
 using RuntimeErrorHook = void (*)(RuntimeErrorCode code, std::string_view text);
 void SetRuntimeErrorHook(RuntimeErrorHook hook);
+
+// The message box text for an error, line by line as shown.
+std::string RuntimeErrorText(RuntimeErrorCode code, std::string_view message);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "toolkit_qt/inspect.h"
+#include "toolkit_testing/qt_widgets.h"
 
 #include "form_window.h"
 #include "label.h"
