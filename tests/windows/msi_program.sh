@@ -53,6 +53,18 @@ Shortcuts() {
     -name '塔文口算.lnk' 2>/dev/null || true
 }
 
+# A failed run takes out what it installed, so that the prefix's next test starts clean.
+finished=0
+undo_more() {
+  [[ $finished == 1 ]] && return 0
+  local package
+  for package in "$msi" "$work/older.msi"; do
+    [[ -f $package ]] && "$wineRun" --bare msiexec /x "$(WindowsPath "$package")" /qn &>/dev/null
+  done
+  "$wineRun" --wait
+  return 0
+}
+
 driveC=$(UnixPath 'C:\')
 folder=$(UnixPath 'C:\Program Files\Tavrin')
 [[ ! -e $folder ]] || fail "$folder is there before any install"
@@ -103,4 +115,5 @@ rc=$(Msiexec /x "$(WindowsPath "$msi")")
 [[ ! -e $folder ]] || fail "the uninstall left $folder: $(find "$folder" | head)"
 [[ -z $(Shortcuts) ]] || fail "the uninstall left the Start-menu entry: $(Shortcuts)"
 [[ -z $(Entries) ]] || fail "the uninstall left the Programs and Features entry: $(Entries)"
+finished=1
 echo "installed 1.0.0, upgraded to $version, played, refused the downgrade and uninstalled"
