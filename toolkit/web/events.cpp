@@ -22,15 +22,16 @@ using emscripten::val;
 
 namespace {
 
-// What the listeners queue: [window, control, kind, key code].
+// What the listeners queue: [window, control, kind, key code]. The listeners
+// take the kinds from here.
 enum PageEvent : int {
-  kKey = 0,
-  kClick = 1,
-  kPress = 2,
-  kSelect = 3,
-  kLeave = 4,  // the answer box lost the focus
-  kClose = 5,  // Escape or the close button of a window; window 0: the topmost one
-  kResize = 6,
+  kKey,
+  kClick,
+  kPress,
+  kSelect,
+  kLeave,  // the answer box lost the focus
+  kClose,  // Escape or the close button of a window; window 0: the topmost one
+  kResize,
 };
 
 // EM_JS names its functions with a '$'; its JavaScript is no C++ to format.
@@ -46,7 +47,9 @@ enum PageEvent : int {
 // them would have left. An engine that reports the committed text's input only
 // after the composition's end gets the same text set again then.
 // clang-format off
-EM_JS(void, InstallPageListeners, (const char* typedChars), {
+EM_JS(void, InstallPageListeners, (const char* typedChars, int keyKind, int clickKind,
+                                   int pressKind, int selectKind, int leaveKind, int closeKind,
+                                   int resizeKind), {
   var accepted = UTF8ToString(typedChars);
   var queue = Module["tavrinQueue"] = [];
   Module["tavrinWake"] = null;
@@ -69,7 +72,7 @@ EM_JS(void, InstallPageListeners, (const char* typedChars), {
     if (e.target.dataset) delete e.target.dataset.padKeyed;
     if (e.key === "Escape" && !e.shiftKey && !e.ctrlKey && !e.altKey && !e.metaKey) {
       e.preventDefault();
-      push(windowOf(e), 0, 5, 0);
+      push(windowOf(e), 0, closeKind, 0);
       return;
     }
     var key = e.key === "Enter" ? 13 : e.keyCode;
@@ -78,37 +81,37 @@ EM_JS(void, InstallPageListeners, (const char* typedChars), {
     // A key pressed while the focus was held was pressed on the page, and gave
     // the keyboard to the control that was to get it on its way.
     var held = e.target === document.body ? control({target: document.activeElement}) : null;
-    if (held) push(+held.dataset.w, +held.dataset.c, 0, key);
-    else send(e, 0, key);
+    if (held) push(+held.dataset.w, +held.dataset.c, keyKind, key);
+    else send(e, keyKind, key);
   });
   document.addEventListener("click", function(e) {
     var key = e.target.closest ? e.target.closest("[data-pad-key]") : null;
     if (key) { padKey(key); return; }
     var close = e.target.closest ? e.target.closest("[data-close]") : null;
-    if (close) { push(+close.dataset.close, 0, 5, 0); return; }
-    if (e.target.closest && e.target.closest("button[data-c]")) send(e, 1);
+    if (close) { push(+close.dataset.close, 0, closeKind, 0); return; }
+    if (e.target.closest && e.target.closest("button[data-c]")) send(e, clickKind);
   });
   document.addEventListener("pointerdown", function(e) {
     if (e.button !== 0) return;
     var c = control(e);
     if (!c || !/^(BUTTON|INPUT|SELECT)$/.test(c.tagName)) e.preventDefault();
-    if (e.pointerType !== "touch") send(e, 2);
+    if (e.pointerType !== "touch") send(e, pressKind);
   });
   document.addEventListener("mousedown", function(e) {
     var c = control(e);
     if (!c || !/^(BUTTON|INPUT|SELECT)$/.test(c.tagName)) e.preventDefault();
   });
   document.addEventListener("pointerup", function(e) {
-    if (e.button === 0 && e.pointerType === "touch") send(e, 2);
+    if (e.button === 0 && e.pointerType === "touch") send(e, pressKind);
   });
   // A list's new item reaches the program a turn later: readers that hear of the
   // focus leaving the list first keep its old item for good.
   document.addEventListener("change", function(e) {
-    if (e.target.tagName === "SELECT") setTimeout(function() { send(e, 3); }, 0);
+    if (e.target.tagName === "SELECT") setTimeout(function() { send(e, selectKind); }, 0);
   });
   document.addEventListener("focusout", function(e) {
     if (e.target.dataset) delete e.target.dataset.padKeyed;
-    if (e.target.tagName === "INPUT") send(e, 4);
+    if (e.target.tagName === "INPUT") send(e, leaveKind);
   });
   function refused(ch) { return ch >= " " && ch.charCodeAt(0) !== 127 && accepted.indexOf(ch) < 0; }
   document.addEventListener("beforeinput", function(e) {
@@ -127,7 +130,7 @@ EM_JS(void, InstallPageListeners, (const char* typedChars), {
     // The box keeps the focus, but a reader's own cursor is on the key.
     box.dataset.padKeyed = "";
     var code = +key.dataset.padKey;
-    push(+pad.dataset.w, +pad.dataset.for, 0, code);
+    push(+pad.dataset.w, +pad.dataset.for, keyKind, code);
     if (code === 13) return;
     var start = box.selectionStart, end = box.selectionEnd, text = box.value;
     if (code === 8) {
@@ -181,7 +184,7 @@ EM_JS(void, InstallPageListeners, (const char* typedChars), {
     });
     if (tried + 1 < fallbacks.length) image.src = fallbacks[tried + 1];
   }, true);
-  window.addEventListener("resize", function() { push(0, 0, 6, 0); });
+  window.addEventListener("resize", function() { push(0, 0, resizeKind, 0); });
 });
 
 // Sleeps until the page queues an event or `milliseconds` have passed.
@@ -284,7 +287,8 @@ bool TakeQueued(int (&event)[4]) {
 
 void ListenToPage() {
   static const bool installed = [] {
-    InstallPageListeners(kAcceptedTypedChars.data());
+    InstallPageListeners(kAcceptedTypedChars.data(), kKey, kClick, kPress, kSelect, kLeave, kClose,
+                         kResize);
     KeepTabInModalWindows();
     return true;
   }();
