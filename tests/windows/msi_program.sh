@@ -11,7 +11,7 @@
 set -euo pipefail
 msi=$1 zip=$2 makeMsi=$3 version=$4 wineRun=$5 maker=$6
 source "$(dirname "$0")/../support/virtual_display.sh"
-source "$(dirname "$0")/answer_question.sh"
+source "$(dirname "$0")/play_program.sh"
 
 uninstallKey='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 
@@ -91,19 +91,7 @@ cmp -s "$work"/zip/tavrin-*-win64/tavrin.exe "$folder/tavrin.exe" || fail "the i
 shortcuts=$(Shortcuts)
 [[ $(grep -c . <<<"$shortcuts") == 1 ]] || fail "expected one Start-menu entry 塔文口算, found: '$shortcuts'"
 
-# Wine's shell hands web addresses to the browsers listed here: the stand-in writes them down.
-"$wineRun" --bare reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /d "$work/bin/xdg-open" /f >/dev/null
-start_xvfb
-export DISPLAY=$display
-# Without a window manager Wine waits two seconds for every window it hides.
-start_window_manager
-"$wineRun" --bare "$folder/tavrin.exe" >"$work/tavrin.log" 2>&1 &
-program=$!
-pids+=("$program")
-answer_a_question
-echo "the installed program took the answer $solved"
-close_with_escape "$program" 30
-expect_opened "http://$maker/" 1
+play_program "$folder/tavrin.exe" "http://$maker/"
 
 # An older package does not go over a newer one.
 rc=$(Msiexec /i "$(WindowsPath "$older")")

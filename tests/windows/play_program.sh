@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Tavrin developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced after ../support/virtual_display.sh by the tests that play the Windows program under
-# Wine on $display.
+# Wine ($wineRun) on a display of their own.
 
 # answer_a_question: answers the main window's question with real key presses and sets $solved
 # to the answer that moved the solved counter.
@@ -29,4 +29,23 @@ answer_a_question() {
     fi
   done
   fail "no answer from 1 to 20 moved the solved counter"
+}
+
+# play_program EXE ADDRESS: EXE started bare under Wine on a display of its own, a question
+# answered, closed with Escape with exit code 0, and ADDRESS handed to the system's browser.
+play_program() {
+  # Wine's shell hands web addresses to the browsers listed here: the stand-in writes them down.
+  "$wineRun" --bare reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /d "$work/bin/xdg-open" /f >/dev/null
+  start_xvfb
+  export DISPLAY=$display
+  # Without a window manager Wine waits two seconds for every window it hides.
+  start_window_manager
+  "$wineRun" --bare "$1" >"$work/tavrin.log" 2>&1 &
+  local program=$!
+  pids+=("$program")
+  answer_a_question
+  echo "answered $solved"
+  close_with_escape "$program" 30
+  expect_opened "$2" 1
+  echo "the browser got $(cat "$work/opened")"
 }
