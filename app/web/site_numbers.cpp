@@ -13,6 +13,7 @@
 #include "assets/pictures.h"
 #include "forms/main_form.h"
 #include "picture_files.h"
+#include "toolkit/picture_scales.h"
 #include "toolkit_web/number_pad_layout.h"
 #include "toolkit_web/picture_files.h"
 

@@ -68,20 +68,15 @@ QImage DecodeRender(std::string_view bytes) {
   return image;
 }
 
-// The image to stretch for a device pixel ratio: the picture itself up to 1,
-// else the smallest render with at least that many pixels, else the largest.
+// The image to stretch for a device pixel ratio: the render the ratio wants,
+// else the next smaller one the program offers, else the picture itself.
 QImage Source(const DecodedPicture& picture, qreal ratio) {
-  constexpr qreal kSlack = 0.01;  // ratios computed from fractional scale factors
-  if (ratio <= 1 + kSlack) return picture.image;
-  QImage best;
-  for (std::size_t i = 0; i < picture.sharper.size(); ++i) {
-    if (picture.sharper[i].empty()) continue;
-    QImage render = DecodeRender(picture.sharper[i]);
-    if (render.isNull()) continue;
-    best = std::move(render);
-    if (static_cast<qreal>(i + 2) + kSlack >= ratio) break;
+  for (int scale = RenderScale(ratio); scale > 1; --scale) {
+    const std::string_view render = picture.sharper[static_cast<std::size_t>(scale - 2)];
+    if (render.empty()) continue;
+    if (QImage image = DecodeRender(render); !image.isNull()) return image;
   }
-  return best.isNull() ? picture.image : best;
+  return picture.image;
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "toolkit/picture_scales.h"
+
 #include <QColor>
 #include <QImage>
 #include <QWidget>
@@ -15,7 +17,7 @@
 // its sharper renders, which are decoded only when a screen needs them.
 struct DecodedPicture {
   QImage image;
-  std::array<std::string_view, 2> sharper;  // at 2× and 3×; empty where there is none
+  std::array<std::string_view, kLargestRenderScale - 1> sharper;  // at 2× and 3×; empty: none
 };
 
 // Decodes a whole GIF or JPEG file. The empty byte string is the empty
@@ -24,7 +26,7 @@ std::optional<DecodedPicture> DecodePicture(std::string_view bytes);
 
 // Shows its picture stretched to the whole box, each axis on its own, or its
 // background colour when it holds none. Above a device pixel ratio of 1 it
-// draws from the smallest sharper render that has the pixels for it.
+// draws from the render RenderScale picks for the ratio.
 class PictureBox : public QWidget {
  public:
   explicit PictureBox(QWidget* parent);

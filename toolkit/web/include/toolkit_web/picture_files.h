@@ -3,7 +3,8 @@
 
 #pragma once
 
-#include <cmath>
+#include "toolkit/picture_scales.h"
+
 #include <string>
 #include <string_view>
 
@@ -21,18 +22,6 @@ inline constexpr int kDrawingScale = 0;
 // Call it before the first window is loaded; nullptr draws every picture from
 // its own pixels.
 void SetPictureFileResolver(PictureFileResolver resolver);
-
-// The render a picture box draws from at `density` device pixels per designed
-// pixel: the smallest with as many pixels, a twentieth of a pixel spared, and
-// the largest, 3, on any denser screen. The web site's start script takes the
-// same rule, its numbers written into it at build.
-inline constexpr int kLargestRenderScale = 3;
-inline constexpr double kRenderSlack = 0.05;
-inline int RenderScale(double density) {
-  const double scale = std::ceil(density - kRenderSlack);
-  if (!(scale > 1)) return 1;
-  return scale < kLargestRenderScale ? static_cast<int>(scale) : kLargestRenderScale;
-}
 
 // The scale of the renders picture boxes draw from at present: 1, 2 or 3.
 int PictureScale();
