@@ -3,6 +3,7 @@
 
 #include "look.h"
 
+#include "font_weight.h"
 #include "toolkit/toolkit.h"
 
 #include <QApplication>
@@ -47,6 +48,9 @@ QStringList ChineseFamilies() {
 }  // namespace
 
 void AddProgramFont(std::string_view fontFileBytes) {
+  // Qt reads the face's weight from the file itself; the check refuses the
+  // same bytes as every binding.
+  if (!FontFaceWeight(fontFileBytes)) return;
   const int id = QFontDatabase::addApplicationFontFromData(
       QByteArray(fontFileBytes.data(), static_cast<qsizetype>(fontFileBytes.size())));
   if (id < 0 || !ProgramFamily().isEmpty()) return;

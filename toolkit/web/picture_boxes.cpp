@@ -163,18 +163,3 @@ void SetProgramIcon(std::string_view pictureBytes) {
   }
   link.set("href", BytesAddress(pictureBytes));
 }
-
-void AddProgramFont(std::string_view fontFileBytes) {
-  if (fontFileBytes.empty()) return;
-  const val view = val(emscripten::typed_memory_view(
-      fontFileBytes.size(), reinterpret_cast<const unsigned char*>(fontFileBytes.data())));
-  // The program adds its regular face first, then its bold one.
-  static int added = 0;
-  val descriptors = val::object();
-  descriptors.set("weight", std::string(added++ == 0 ? "400" : "700"));
-  const val face =
-      val::global("FontFace")
-          .new_(std::string("Tavrin UI"), val::global("Uint8Array").new_(view), descriptors);
-  // Bytes that hold no font leave the face in its error state, which no text uses.
-  Document()["fonts"].call<void>("add", face);
-}

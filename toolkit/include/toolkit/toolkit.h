@@ -48,7 +48,9 @@ void SetProgramIcon(std::string_view pictureBytes);
 
 // Adds a face (a whole OpenType file) of the font that every control and
 // message is drawn in, whatever fonts the machine has; the family of the
-// first face added becomes that font. Bytes that hold no font are ignored.
+// first face added becomes that font. Each face is drawn at its own weight,
+// the one its file gives (the OS/2 table's usWeightClass, 400 without one),
+// whatever order the faces are added in. Bytes that hold no font are ignored.
 void AddProgramFont(std::string_view fontFileBytes);
 
 // What a screen reader says of a control; nothing on screen changes. A
