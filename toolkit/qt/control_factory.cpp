@@ -4,7 +4,6 @@
 #include "control_factory.h"
 
 #include "answer_box.h"
-#include "binding_errors.h"
 #include "form_rows.h"
 #include "group_box.h"
 #include "label.h"
@@ -103,9 +102,7 @@ QWidget* CreatePictureBox(const Form& form, const PlaceRow& place, const LookRow
   box->SetBackground(ColorFor(look.background, FaceColor()));
   if (const PictureRow* row = FindPicture(form, place.id)) {
     CheckPictureBytes(row->picture());
-    const auto picture = DecodePicture(row->picture());
-    if (!picture) Fail(kBadPicture);
-    box->SetPicture(*picture);
+    box->SetPicture(DecodePicture(row->picture()));
   }
   return box;
 }

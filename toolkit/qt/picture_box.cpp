@@ -87,7 +87,7 @@ void SetSharperPictureResolver(SharperPictureResolver newResolver) {
   decoded.clear();
 }
 
-std::optional<DecodedPicture> DecodePicture(std::string_view bytes) {
+DecodedPicture DecodePicture(std::string_view bytes) {
   if (bytes.empty()) return DecodedPicture{};
   const auto size = static_cast<qsizetype>(bytes.size());
   const QByteArray data = QByteArray::fromRawData(bytes.data(), size);
@@ -95,7 +95,7 @@ std::optional<DecodedPicture> DecodePicture(std::string_view bytes) {
     if (known.bytes == data) return known.picture;
   }
   DecodedPicture picture{QImage::fromData(data), {}};
-  if (picture.image.isNull()) return std::nullopt;
+  if (picture.image.isNull()) return {};
   if (resolver != nullptr) {
     for (std::size_t i = 0; i < picture.sharper.size(); ++i) {
       picture.sharper[i] = resolver(bytes, static_cast<int>(i + 2));

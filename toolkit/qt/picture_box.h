@@ -10,7 +10,6 @@
 #include <QWidget>
 
 #include <array>
-#include <optional>
 #include <string_view>
 
 // A picture as a box holds it: the image its bytes decode to and the bytes of
@@ -20,9 +19,9 @@ struct DecodedPicture {
   std::array<std::string_view, kLargestRenderScale - 1> sharper;  // at 2× and 3×; empty: none
 };
 
-// Decodes a whole GIF or JPEG file. The empty byte string is the empty
-// picture; bytes that are no picture give nothing.
-std::optional<DecodedPicture> DecodePicture(std::string_view bytes);
+// Decodes a whole GIF or JPEG file. The empty byte string, and bytes that do
+// not decode, give the empty picture.
+DecodedPicture DecodePicture(std::string_view bytes);
 
 // Shows its picture stretched to the whole box, each axis on its own, or its
 // background colour when it holds none. Above a device pixel ratio of 1 it

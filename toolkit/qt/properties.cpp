@@ -4,7 +4,6 @@
 #include "toolkit/toolkit.h"
 
 #include "answer_box.h"
-#include "binding_errors.h"
 #include "form_window.h"
 #include "label.h"
 #include "list_combo.h"
@@ -173,9 +172,7 @@ void SetPicture(ControlRef ref, std::string_view bytes) {
   const Target target = LoadedWindows().ResolveOrFail(ref);
   CheckPictureTarget(target.Design());
   CheckPictureBytes(bytes);
-  const auto picture = DecodePicture(bytes);
-  if (!picture) Fail(kBadPicture);
-  static_cast<PictureBox*>(target.control->widget)->SetPicture(*picture);
+  static_cast<PictureBox*>(target.control->widget)->SetPicture(DecodePicture(bytes));
 }
 
 std::int32_t ComboItemValue(ControlRef combo, std::int32_t index) {

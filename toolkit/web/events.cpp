@@ -174,7 +174,8 @@ EM_JS(void, InstallPageListeners, (const char* typedChars, int keyKind, int clic
     keepTakenComposed(e.target);
     composing = null;
   });
-  // An image's fallbacks are addresses with no spaces, tried in turn after its own.
+  // An image's fallbacks are addresses with no spaces, tried in turn after its own;
+  // once none is left the box shows its background, as with no picture.
   document.addEventListener("error", function(e) {
     var image = e.target;
     if (!image.dataset || !image.dataset.fallback) return;
@@ -183,6 +184,7 @@ EM_JS(void, InstallPageListeners, (const char* typedChars, int keyKind, int clic
       return new URL(address, document.baseURI).href === image.src;
     });
     if (tried + 1 < fallbacks.length) image.src = fallbacks[tried + 1];
+    else image.style.display = "none";
   }, true);
   window.addEventListener("resize", function() { push(0, 0, resizeKind, 0); });
 });

@@ -141,7 +141,8 @@ void ShowPicture(WebControl& box) {
   image["dataset"].set(
       "fallback", fromRenderFile && !designed.empty() ? designed + " " + ownAddress : ownAddress);
   image.set("src", address);
-  if (box.shownAddress.isUndefined()) SetStyle(image, "display", "");
+  // Shown again also after bytes that did not decode hid it (events.cpp).
+  SetStyle(image, "display", "");
   box.shownAddress = address;
 }
 

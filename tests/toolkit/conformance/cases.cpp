@@ -301,6 +301,27 @@ std::string PictureShownAndRemoved() {
   return out.Text();
 }
 
+// A JPEG whole by its structure, a frame and a scan, whose frame has no
+// colour components, so that no decoder draws it.
+constexpr char kUndecodableJpeg[] =
+    "\xFF\xD8"
+    "\xFF\xC0\x00\x08\x08\x00\x01\x00\x01\x00"
+    "\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00"
+    "\x12\x34\x56\x78"
+    "\xFF\xD9";
+
+// A browser decodes after the call has returned, so the row gives it time.
+std::string PictureThatDoesNotDecode() {
+  const ControlRef box = In(kPictureA);
+  SetPicture(box, std::string_view(kUndecodableJpeg, sizeof kUndecodableJpeg - 1));
+  Wait(300);
+  Outcome out;
+  out.Add("undecodable", Flag(ShowsPicture(box)));
+  SetPicture(box, TinyGif());
+  Wait(300);
+  return out.Add("afterGif", Flag(ShowsPicture(box))).Text();
+}
+
 std::string AnnounceAndWithdraw() {
   const ControlRef label = In(kLabel);
   const ControlRef button = In(kButton);
@@ -490,6 +511,7 @@ constexpr Case kCases[] = {
      },
      kBadPicture},
     {"picture shown and removed", PictureShownAndRemoved, "designed=1; afterEmpty=0; afterGif=1"},
+    {"picture that does not decode", PictureThatDoesNotDecode, "undecodable=0; afterGif=1"},
     {"announce and withdraw", AnnounceAndWithdraw,
      "label=甲; button=乙; labelAfterWithdrawing=; buttonAfterWithdrawing=乙"},
     {"notice leaves with its control", NoticeLeavesWithItsControl, "before=1; after=0"},

@@ -23,7 +23,10 @@ void SetNumber(ControlRef ref, Property property, double value);
 std::string GetText(ControlRef ref, Property property);
 void SetText(ControlRef ref, Property property, std::string_view text);
 
-// Property 10; the empty byte string removes the picture.
+// Property 10; the empty byte string removes the picture. Bytes that are no
+// whole GIF, JPEG or PNG file by its structure (picture_check) are fatal; bytes
+// that pass that check but do not decode leave the box showing its background,
+// as the empty picture does: a browser decodes only after the call returns.
 void SetPicture(ControlRef ref, std::string_view bytes);
 
 std::int32_t ComboItemValue(ControlRef combo, std::int32_t index);
