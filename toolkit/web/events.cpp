@@ -70,12 +70,7 @@ EM_JS(void, InstallPageListeners, (const char* typedChars, int keyKind, int clic
   document.addEventListener("keydown", function(e) {
     // Whoever types on a control is with it (accessibility.cpp).
     if (e.target.dataset) delete e.target.dataset.padKeyed;
-    if (e.key === "Escape" && !e.shiftKey && !e.ctrlKey && !e.altKey && !e.metaKey) {
-      e.preventDefault();
-      push(windowOf(e), 0, closeKind, 0);
-      return;
-    }
-    var key = e.key === "Enter" ? 13 : e.keyCode;
+    var key = e.key === "Enter" ? 13 : e.key === "Escape" ? 27 : e.keyCode;
     // Return or keypad Enter held on a button presses it once, as Space does.
     if (key === 13 && e.repeat && e.target.tagName === "BUTTON") e.preventDefault();
     // A key pressed while the focus was held was pressed on the page, and gave
@@ -83,6 +78,11 @@ EM_JS(void, InstallPageListeners, (const char* typedChars, int keyKind, int clic
     var held = e.target === document.body ? control({target: document.activeElement}) : null;
     if (held) push(+held.dataset.w, +held.dataset.c, keyKind, key);
     else send(e, keyKind, key);
+    // Plain Escape closes the window once its key event has been handled.
+    if (key === 27 && !e.shiftKey && !e.ctrlKey && !e.altKey && !e.metaKey) {
+      e.preventDefault();
+      push(held ? +held.dataset.w : windowOf(e), 0, closeKind, 0);
+    }
   });
   document.addEventListener("click", function(e) {
     var key = e.target.closest ? e.target.closest("[data-pad-key]") : null;

@@ -392,6 +392,19 @@ std::string WaitDispatches() {
   return out.Text();
 }
 
+// Plain Escape is a key like any other to the control, then closes its window.
+// The first window stays on the web, so the row closes a second one.
+std::string EscapeInASecondWindow() {
+  LoadWindow(SecondForm());
+  PostKey(InSecond(kSecondEdit), 27);
+  Wait(100);
+  return Outcome()
+      .Add("secondKeys", Joined(record.secondKeys))
+      .Add("loadedAtItsKey", Flag(record.secondLoadedAtKey))
+      .Add("secondLoaded", Flag(IsWindowLoaded(kSecond)))
+      .Text();
+}
+
 std::string ModalWindow() {
   // The second window's button, which closes it, is clicked once the window waits.
   record.onSecondCreated = [] { PostClick(InSecond(kSecondButton)); };
@@ -533,6 +546,15 @@ constexpr Case kCases[] = {
      kWrongType},
     {"wait dispatches events", WaitDispatches,
      "clicksBeforeWait=0; clicksAfterWait=1; waitedItsTime=1; keysBeforeWait=; keysAfterWait=13"},
+    {"escape in a second window", EscapeInASecondWindow,
+     "secondKeys=27; loadedAtItsKey=1; secondLoaded=0"},
+    {"escape in the first window",
+     [] {
+       PostKey(In(kEdit), 27);
+       Wait(100);
+       return "keys=" + Joined(record.keys);
+     },
+     "keys=27"},
     {"modal window", ModalWindow,
      "secondCreated=1; fixtureDisabledWhileModal=1; secondLoaded=0; fixtureDisabledAfter=0; "
      "fixtureInFront=1"},

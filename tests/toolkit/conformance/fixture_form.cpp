@@ -46,6 +46,11 @@ void OnSecondCreated(const EventArgs&) {
   if (record.onSecondCreated != nullptr) record.onSecondCreated();
 }
 
+void OnSecondKey(const EventArgs& args) {
+  record.secondKeys.push_back(args.keyCode);
+  record.secondLoadedAtKey = IsWindowLoaded(kSecond);
+}
+
 void OnSecondButton(const EventArgs&) {
   record.fixtureDisabledInSecond = GetNumber(kFixtureSelf, Property::kDisabled);
   DestroyControl(kSecondSelf);
@@ -99,6 +104,7 @@ constexpr LookRow kSecondLooks[] = {
 constexpr EventRow kSecondEvents[] = {
     {kSecondId, Event::kCreated, OnSecondCreated},
     {kSecondButton, Event::kClicked, OnSecondButton},
+    {kSecondEdit, Event::kKeyPressed, OnSecondKey},
 };
 constexpr Form kSecondForm{{kSecond, "second", "窗口乙", 160, 60, kFace, false},
                            kSecondPlaces,

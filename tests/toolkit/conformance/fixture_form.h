@@ -62,6 +62,10 @@ struct FixtureRecord {
   // count instead of running out of stack).
   bool closeAgainWhenClosing = false;
   int secondCreated = 0;
+  // Keys pressed in the second window's box, and whether the window was still
+  // loaded when the last of them reached it.
+  std::vector<int> secondKeys;
+  bool secondLoadedAtKey = false;
   // Run by the second window's created handler once it has focused its box.
   void (*onSecondCreated)() = nullptr;
   // The fixture window's disabled property, read in the second window's

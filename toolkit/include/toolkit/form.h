@@ -128,6 +128,11 @@ struct Form {
 // visible at load, raises the created event, then shows the window centred on
 // the primary screen. The modal form returns once the window has been closed,
 // with every other window disabled meanwhile.
+// Plain Escape (without Shift, Ctrl, Alt or Meta) raises the key-pressed event
+// of the control that has the keyboard, key code 27, and then closes its
+// window unless a handler has closed it already. A web page cannot be closed
+// by the program, so in a browser the first window loaded stays open; its key
+// event is raised all the same.
 void LoadWindow(const Form& form);
 void LoadWindowModal(const Form& form);
 
