@@ -79,6 +79,10 @@ std::string FormFault(const Form& form) {
     if ((row.control != windowId && !placed.contains(row.control)) || row.handler == nullptr) {
       return "event of control " + std::to_string(row.control);
     }
+    if (row.control == windowId && row.event != Event::kCreated &&
+        row.event != Event::kWillBeDestroyed) {
+      return "event of the window other than created or will-be-destroyed";
+    }
   }
   return {};
 }

@@ -431,6 +431,17 @@ std::string DisabledUnderModal() {
   return out.Add("enabledByTheProgram", Get(kFixtureSelf, Property::kDisabled)).Text();
 }
 
+// A window with a key row of its own, which no binding loads.
+std::string LoadWindowKeyRow() {
+  static constexpr EventRow kEvents[] = {
+      {kSecondId, Event::kKeyPressed, [](const EventArgs&) {}},
+  };
+  static constexpr Form kForm{
+      {kSecond, "windowKeys", "窗口丙", 160, 60, kFace, false}, {}, {}, {}, {}, kEvents};
+  LoadWindow(kForm);
+  return NoError();
+}
+
 constexpr std::string_view kWrongType = "fatal 13 数据或数组类型不匹配";
 constexpr std::string_view kNoSuchControl = "fatal 0 未找到指定的组件";
 constexpr std::string_view kNotLoaded = "fatal 14 窗口未载入";
@@ -546,6 +557,7 @@ constexpr Case kCases[] = {
      kWrongType},
     {"wait dispatches events", WaitDispatches,
      "clicksBeforeWait=0; clicksAfterWait=1; waitedItsTime=1; keysBeforeWait=; keysAfterWait=13"},
+    {"key row on a window", LoadWindowKeyRow, "fatal 0 载入窗口失败"},
     {"escape in a second window", EscapeInASecondWindow,
      "secondKeys=27; loadedAtItsKey=1; secondLoaded=0"},
     {"escape in the first window",

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -114,6 +115,21 @@ void TestFormRows::formFault_data() {
       << Break([](Tables& t) { t.events[1].control = 9; }) << "event of control 9";
   QTest::newRow("event without a handler")
       << Break([](Tables& t) { t.events[0].handler = nullptr; }) << "event of control 1";
+  // A page raises no key or press on a window itself, so no binding does.
+  constexpr std::string_view kWindowEvent =
+      "event of the window other than created or will-be-destroyed";
+  for (const auto& [name, event] :
+       {std::pair{"key on the window", Event::kKeyPressed},
+        std::pair{"press on the window", Event::kLeftButtonPressed},
+        std::pair{"click on the window", Event::kClicked},
+        std::pair{"item selected on the window", Event::kListItemSelected}}) {
+    QTest::newRow(name) << Break([event](Tables& t) {
+      t.events.push_back({kWindowId, event, Handle});
+    }) << QString::fromUtf8(kWindowEvent.data(), kWindowEvent.size());
+  }
+  QTest::newRow("will be destroyed on the window") << Break([](Tables& t) {
+    t.events.push_back({kWindowId, Event::kWillBeDestroyed, Handle});
+  }) << "";
 }
 
 void TestFormRows::formFault() {

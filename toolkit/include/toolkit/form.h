@@ -109,6 +109,9 @@ struct ComboItemRow {
   std::int32_t value;
 };
 
+// A window takes only its created and will-be-destroyed events: a form with
+// any other event row on the window itself is not loaded (a page raises no key
+// or press on a window's own box).
 struct EventRow {
   std::int32_t control;  // the window's own id for window events
   Event event;
