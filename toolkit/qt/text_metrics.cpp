@@ -5,17 +5,33 @@
 
 #include "form_window.h"
 #include "label.h"
+#include "property_checks.h"
 #include "qt_text.h"
 #include "window_registry.h"
 
 #include <QFontMetricsF>
 #include <QWidget>
 
+namespace {
+
+// A control's widget; a window is fatal.
+QWidget& MeasuredWidget(ControlRef ref) {
+  const Target target = LoadedWindows().ResolveOrFail(ref);
+  CheckTextMeasureTarget(target.Design());
+  return *target.control->widget;
+}
+
+}  // namespace
+
 std::optional<TextSpan> CaptionSpan(ControlRef label, std::size_t from, std::size_t to) {
-  const auto* widget = dynamic_cast<const Label*>(&WidgetOrFail(label));
-  if (widget == nullptr || from > to) return std::nullopt;
+  const Target target = LoadedWindows().ResolveOrFail(label);
+  CheckTextMeasureTarget(target.Design());
+  const auto* widget = dynamic_cast<const Label*>(target.control->widget);
+  if (widget == nullptr) return std::nullopt;
   const std::string caption = ToStdString(widget->Caption());
-  if (to > caption.size()) return std::nullopt;
+  if (!MeasuresCaptionSpan(target.window->form, *target.Design(), from, to, caption.size())) {
+    return std::nullopt;
+  }
   // The label counts UTF-16 units.
   const std::string_view text = caption;
   const qsizetype begin = ToQString(text.substr(0, from)).size();
@@ -26,17 +42,17 @@ std::optional<TextSpan> CaptionSpan(ControlRef label, std::size_t from, std::siz
 }
 
 double TextAdvance(ControlRef control, std::string_view text) {
-  return QFontMetricsF(WidgetOrFail(control).font()).horizontalAdvance(ToQString(text));
+  return QFontMetricsF(MeasuredWidget(control).font()).horizontalAdvance(ToQString(text));
 }
 
 LineMetrics FontLineMetrics(ControlRef control) {
-  const QFontMetricsF metrics(WidgetOrFail(control).font());
+  const QFontMetricsF metrics(MeasuredWidget(control).font());
   return {metrics.ascent(), metrics.descent()};
 }
 
 void SetFontStretch(ControlRef control, int percent) {
-  QWidget& widget = WidgetOrFail(control);
+  QWidget& widget = MeasuredWidget(control);
   QFont font = widget.font();
-  font.setStretch(percent);
+  font.setStretch(FontStretchPercent(percent));
   widget.setFont(font);
 }

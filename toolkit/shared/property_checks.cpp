@@ -4,6 +4,7 @@
 #include "property_checks.h"
 
 #include "binding_errors.h"
+#include "form_rows.h"
 #include "picture_check.h"
 
 #include <algorithm>
@@ -93,4 +94,22 @@ void CheckReaderHiddenTarget(const PlaceRow* design) {
     default:
       Fail(kTypeMismatch);
   }
+}
+
+void CheckTextMeasureTarget(const PlaceRow* design) {
+  if (design == nullptr) Fail(kTypeMismatch);
+}
+
+bool MeasuresCaptionSpan(const Form& form, const PlaceRow& design, std::size_t from, std::size_t to,
+                         std::size_t captionSize) {
+  if (design.kind != ControlKind::kLabel && design.kind != ControlKind::kTransparentLabel) {
+    return false;
+  }
+  const LookRow* look = FindLook(form, design.id);
+  return look != nullptr && look->wordWrap && from < to && to <= captionSize;
+}
+
+int FontStretchPercent(int percent) {
+  constexpr int kWidest = 400;
+  return std::clamp(percent, 1, kWidest);
 }

@@ -6,6 +6,7 @@
 #include "toolkit/control_ref.h"
 #include "toolkit/form.h"
 
+#include <cstddef>
 #include <string_view>
 
 // The arguments every binding takes or refuses alike, checked before it touches
@@ -36,3 +37,12 @@ int TruncatedNumber(double value, double limit);
 
 // What may be kept from screen readers: labels and picture boxes.
 void CheckReaderHiddenTarget(const PlaceRow* design);
+
+// Text is measured, and its font stretched, in controls, not in a window.
+void CheckTextMeasureTarget(const PlaceRow* design);
+// Whether a caption span is measured at all: caption bytes [from, to), not
+// empty and within the caption, of a word-wrapped label of the form.
+bool MeasuresCaptionSpan(const Form& form, const PlaceRow& design, std::size_t from, std::size_t to,
+                         std::size_t captionSize);
+// The font stretch a control takes, in percent of its designed width.
+int FontStretchPercent(int percent);

@@ -6,6 +6,7 @@
 #include "controls.h"
 #include "dom.h"
 #include "form_rows.h"
+#include "property_checks.h"
 #include "registry.h"
 
 #include <emscripten/val.h>
@@ -35,13 +36,23 @@ unsigned Utf16Length(std::string_view text) {
   return units;
 }
 
+// A control; a window is fatal.
+WebControl& Measured(ControlRef ref) {
+  const auto target = Windows().ResolveOrFail(ref);
+  CheckTextMeasureTarget(target.Design());
+  return *target.control;
+}
+
 }  // namespace
 
 std::optional<TextSpan> CaptionSpan(ControlRef label, std::size_t from, std::size_t to) {
-  const WebControl& control = *Windows().ControlOrFail(label).control;
-  const ControlKind kind = control.design->kind;
-  if (kind != ControlKind::kLabel && kind != ControlKind::kTransparentLabel) return std::nullopt;
-  if (from > to || to > control.caption.size()) return std::nullopt;
+  const auto target = Windows().ResolveOrFail(label);
+  CheckTextMeasureTarget(target.Design());
+  const WebControl& control = *target.control;
+  if (!MeasuresCaptionSpan(target.window->form, *control.design, from, to,
+                           control.caption.size())) {
+    return std::nullopt;
+  }
   const val node = TextHolder(control)["firstChild"];
   if (node.isNull()) return std::nullopt;
   const std::string_view caption = control.caption;
@@ -73,20 +84,20 @@ std::optional<TextSpan> CaptionSpan(ControlRef label, std::size_t from, std::siz
 }
 
 double TextAdvance(ControlRef ref, std::string_view text) {
-  const WebControl& control = *Windows().ControlOrFail(ref).control;
+  const WebControl& control = Measured(ref);
   return MeasuredText(control, text)["width"].as<double>() * control.stretch;
 }
 
 LineMetrics FontLineMetrics(ControlRef ref) {
-  const val metrics = MeasuredText(*Windows().ControlOrFail(ref).control, "");
+  const val metrics = MeasuredText(Measured(ref), "");
   return {metrics["fontBoundingBoxAscent"].as<double>(),
           metrics["fontBoundingBoxDescent"].as<double>()};
 }
 
 // The page's fonts have no narrower cut, so the text is drawn narrower.
 void SetFontStretch(ControlRef ref, int percent) {
-  WebControl& control = *Windows().ControlOrFail(ref).control;
-  const double factor = std::clamp(percent, 1, 400) / 100.0;
+  WebControl& control = Measured(ref);
+  const double factor = FontStretchPercent(percent) / 100.0;
   control.stretch = factor;
   const val holder = TextHolder(control);
   SetStyle(holder, "display", "inline-block");

@@ -276,6 +276,37 @@ std::string CaptionSpans() {
       .Text();
 }
 
+// Spans are measured in word-wrapped labels alone, and never empty.
+std::string CaptionSpansMeasuredNowhereElse() {
+  return Outcome()
+      .Add("unwrappedLabel", SpanOutcome(CaptionSpan(In(kLabel), 0, 3)))
+      .Add("emptySpan", SpanOutcome(CaptionSpan(In(kWrapLabel), 3, 3)))
+      .Add("reversed", SpanOutcome(CaptionSpan(In(kWrapLabel), 6, 3)))
+      .Add("button", SpanOutcome(CaptionSpan(In(kButton), 0, 3)))
+      .Text();
+}
+
+// The stretch is held between 1 and 400 percent.
+std::string StretchOutOfRange() {
+  constexpr std::string_view kSample = "一二三 abc 123";
+  const ControlRef label = In(kLabel);
+  const auto advanceAt = [label, kSample](int percent) {
+    SetFontStretch(label, percent);
+    return TextAdvance(label, kSample);
+  };
+  const double widest = advanceAt(400);
+  const double beyond = advanceAt(1000);
+  const double narrowest = advanceAt(1);
+  const double below = advanceAt(-20);
+  const auto same = [](double measured, double expected) {
+    return std::abs(measured - expected) < 0.01 ? "same" : Num(measured) + " not " + Num(expected);
+  };
+  return Outcome()
+      .Add("beyondTheWidest", same(beyond, widest))
+      .Add("belowTheNarrowest", same(below, narrowest))
+      .Text();
+}
+
 std::string LoadALoadedWindow() {
   SetText(In(kLabel), Property::kCaption, "改过");
   LoadWindow(SecondForm());
@@ -520,6 +551,13 @@ constexpr Case kCases[] = {
     {"reopen", Reopen, "created=2; caption=标签; narrowedBeforeClosing=1; advance=as fresh"},
     {"caption spans of a wrapped label", CaptionSpans,
      "first=shown; secondBesideIt=1; wholeCaption=none; pastTheEnd=none"},
+    {"caption spans measured nowhere else", CaptionSpansMeasuredNowhereElse,
+     "unwrappedLabel=none; emptySpan=none; reversed=none; button=none"},
+    {"caption span of a window", [] { return SpanOutcome(CaptionSpan(kFixtureSelf, 0, 3)); },
+     kWrongType},
+    {"text advance in a window", [] { return Num(TextAdvance(kFixtureSelf, "一")); }, kWrongType},
+    {"font stretch out of range", StretchOutOfRange,
+     "beyondTheWidest=same; belowTheNarrowest=same"},
     {"load a loaded window", LoadALoadedWindow,
      "created=1; caption=改过; secondCreated=1; secondInFront=1; fixtureInFront=1"},
     {"picture of no picture",

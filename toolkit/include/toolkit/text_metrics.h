@@ -10,10 +10,13 @@
 #include <string_view>
 
 // Measures of text in the fonts the controls really got, for placing one
-// control by the words of another. Lengths are pixels.
+// control by the words of another. Lengths are pixels. Each takes a control:
+// a window is a type mismatch.
 
 // Where caption bytes [from, to) of a word-wrapped label lie, in the label's
-// own coordinates, when they share one line the label shows.
+// own coordinates, when they share one line the label shows. Nothing for an
+// empty span, one past the caption's end, or any other control, a label
+// without word wrap among them.
 struct TextSpan {
   double left;
   double right;
@@ -31,4 +34,5 @@ struct LineMetrics {
 LineMetrics FontLineMetrics(ControlRef control);
 
 // Narrows (below 100) or widens the control's font; 100 is its designed width.
+// Held between 1 and 400.
 void SetFontStretch(ControlRef control, int percent);
