@@ -55,6 +55,64 @@ options=(
   -DFEATURE_system_freetype=OFF
   -DFEATURE_system_pcre2=OFF
   -DFEATURE_system_doubleconversion=OFF
+  # What follows only makes the DLLs smaller: -Os, and the parts of Qt the program never reaches
+  # (it shows labels, line edits, buttons, a group box, a drop-down list and the fatal message
+  # box, draws pictures and text, and opens an address). Kept although unused: the main window
+  # with its tool bar, menu bar and tabs (Qt's compatibility code includes them, and the main
+  # window does not build without tabs), the command link button, input dialog, text edit and
+  # table view (the native style includes them), and XPM pictures (drag and drop, which the
+  # line edit does, takes its cursors from them).
+  -DFEATURE_optimize_size=ON
+  -DFEATURE_mimetype_database=OFF
+  -DFEATURE_jalalicalendar=OFF
+  -DFEATURE_hijricalendar=OFF
+  -DFEATURE_islamiccivilcalendar=OFF
+  -DFEATURE_transposeproxymodel=OFF
+  -DFEATURE_concatenatetablesproxymodel=OFF
+  -DFEATURE_sharedmemory=OFF
+  -DFEATURE_systemsemaphore=OFF
+  -DFEATURE_pdf=OFF
+  -DFEATURE_picture=OFF
+  -DFEATURE_movie=OFF
+  -DFEATURE_textodfwriter=OFF
+  -DFEATURE_textmarkdownreader=OFF
+  -DFEATURE_textmarkdownwriter=OFF
+  -DFEATURE_sessionmanager=OFF
+  -DFEATURE_systemtrayicon=OFF
+  -DFEATURE_undocommand=OFF
+  -DFEATURE_undostack=OFF
+  -DFEATURE_undogroup=OFF
+  -DFEATURE_imageformat_ppm=OFF
+  -DFEATURE_imageformat_xbm=OFF
+  -DFEATURE_filesystemmodel=OFF
+  -DFEATURE_datetimeedit=OFF
+  -DFEATURE_calendarwidget=OFF
+  -DFEATURE_textbrowser=OFF
+  -DFEATURE_syntaxhighlighter=OFF
+  -DFEATURE_splashscreen=OFF
+  -DFEATURE_lcdnumber=OFF
+  -DFEATURE_fontcombobox=OFF
+  -DFEATURE_toolbox=OFF
+  -DFEATURE_mdiarea=OFF
+  -DFEATURE_statusbar=OFF
+  -DFEATURE_dial=OFF
+  -DFEATURE_keysequenceedit=OFF
+  -DFEATURE_colordialog=OFF
+  -DFEATURE_filedialog=OFF
+  -DFEATURE_fontdialog=OFF
+  -DFEATURE_progressdialog=OFF
+  -DFEATURE_errormessage=OFF
+  -DFEATURE_wizard=OFF
+  -DFEATURE_undoview=OFF
+  -DFEATURE_columnview=OFF
+  -DFEATURE_listwidget=OFF
+  -DFEATURE_tablewidget=OFF
+  -DFEATURE_treewidget=OFF
+  -DFEATURE_datawidgetmapper=OFF
+  -DFEATURE_fscompleter=OFF
+  -DFEATURE_graphicsview=OFF
+  -DFEATURE_splitter=OFF
+  -DFEATURE_formlayout=OFF
 )
 # Everything that shapes what lands in the prefix: the source, the options, the compiler and
 # its runtime, the toolchain file, and the steps that build, install and gather the notices
