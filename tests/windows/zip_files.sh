@@ -3,13 +3,21 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # zip_files.sh <zip> <expected list> <objdump> <wine-run.sh>
-# The portable zip holds one folder with exactly the expected files, every binary stripped;
+# The portable zip is at most 8 MB and holds one folder with exactly the expected files, every
+# binary stripped;
 # each DLL at its top is needed by the program or another DLL there, and everything they
 # import is either there or a part of Windows.
 set -euo pipefail
 zip=$1 expected=$2 objdump=$3 wineRun=$4
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+# A school downloads it onto every machine: a Qt feature or plugin let back in shows here.
+size=$(stat -c %s "$zip")
+if ((size > 8000000)); then
+  echo "the zip is $size bytes, over 8 MB; what is in it, largest first:" >&2
+  unzip -lv "$zip" | sort -k3 -n -r | head -n 12 >&2
+  exit 1
+fi
 unzip -q "$zip" -d "$tmp"
 dir=$(echo "$tmp"/tavrin-*-win64)
 [[ -d $dir ]] || { echo "the zip has no tavrin-<version>-win64 folder" >&2; exit 1; }
