@@ -34,6 +34,8 @@ bool IsBlockedByModal(const QWidget* window) {
   return modal != nullptr && modal != window;
 }
 
+// The frame's place on the screen, and the designed size of the client area,
+// which a fixed frame keeps.
 double GetWindowNumber(const LoadedWindow& window, Property property) {
   const QWidget& widget = *window.widget;
   const QRect frame = widget.frameGeometry();
@@ -43,9 +45,9 @@ double GetWindowNumber(const LoadedWindow& window, Property property) {
     case Property::kTop:
       return frame.top();
     case Property::kWidth:
-      return frame.width();
+      return window.form.window.clientWidth;
     case Property::kHeight:
-      return frame.height();
+      return window.form.window.clientHeight;
     case Property::kVisible:
       return widget.isHidden() ? 0 : 1;
     default:  // disabled, as the only other number a window takes
@@ -55,19 +57,15 @@ double GetWindowNumber(const LoadedWindow& window, Property property) {
 
 void SetWindowNumber(const LoadedWindow& window, Property property, int value) {
   FormWindow& widget = *window.widget;
-  // Sizes count the frame; the client keeps its fixed size otherwise.
   const QRect frame = widget.frameGeometry();
-  const QSize border = frame.size() - widget.size();
-  const QSize designed = widget.DesignedSize();
   switch (property) {
     case Property::kLeft:
       return widget.move(value, frame.top());
     case Property::kTop:
       return widget.move(frame.left(), value);
     case Property::kWidth:
-      return widget.SetDesignedSize({std::max(0, value - border.width()), designed.height()});
     case Property::kHeight:
-      return widget.SetDesignedSize({designed.width(), std::max(0, value - border.height())});
+      return;
     case Property::kVisible:
       return widget.setVisible(value != 0);
     default:

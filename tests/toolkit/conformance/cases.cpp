@@ -158,6 +158,22 @@ std::string PropertiesReadBack() {
   return out.Text();
 }
 
+// A window's size is its client area's, which writes do not change.
+std::string WindowSize() {
+  Outcome out;
+  out.Add("size", Get(kFixtureSelf, Property::kWidth) + " " + Get(kFixtureSelf, Property::kHeight));
+  SetNumber(kFixtureSelf, Property::kWidth, 500);
+  SetNumber(kFixtureSelf, Property::kHeight, 90.5);
+  out.Add("afterWriting",
+          Get(kFixtureSelf, Property::kWidth) + " " + Get(kFixtureSelf, Property::kHeight));
+  SetNumber(kFixtureSelf, Property::kDisabled, 1);
+  out.Add("disabled", Get(kFixtureSelf, Property::kDisabled));
+  SetNumber(kFixtureSelf, Property::kDisabled, 0);
+  return out.Add("enabled", Get(kFixtureSelf, Property::kDisabled))
+      .Add("visible", Get(kFixtureSelf, Property::kVisible))
+      .Text();
+}
+
 std::string ComboWithoutSelection() {
   SetNumber(In(kCombo), Property::kSelection, -1);
   std::vector<int> values;
@@ -485,6 +501,8 @@ constexpr Case kCases[] = {
      "left=10; top=-3; width=0; height=33; hidden=0; shownAgain=1; buttonDisabled=1; "
      "labelDisabled=1; label=新标签; button=新按钮; edit=12; group=新分组; window=新窗口; "
      "labelTag=t1; windowTag=w9; selection=2; comboCaption=丙"},
+    {"window size", WindowSize,
+     "size=320 200; afterWriting=320 200; disabled=1; enabled=0; visible=1"},
     {"combo without selection", ComboWithoutSelection, "selection=-1; caption=; values=5 6 7"},
     // A fatal error ends a row, so each one has a row of its own.
     {"combo selection past the end",

@@ -15,7 +15,11 @@
 // does not hold, is a fatal runtime error.
 
 // Left, top, width, height, visible (0/1), disabled (0/1) and a combo's selection.
-// Writes truncate toward zero.
+// Writes truncate toward zero. A window's width and height read the designed
+// size of its client area, which its fixed frame keeps: writes to them are
+// ignored. Its left and top are where the platform put its frame: on a
+// desktop the frame's place on the screen, which writes move; in a browser,
+// where the page places its windows itself, 0, and writes are ignored.
 double GetNumber(ControlRef ref, Property property);
 void SetNumber(ControlRef ref, Property property, double value);
 
