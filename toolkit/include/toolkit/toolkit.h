@@ -19,7 +19,10 @@
 // size of its client area, which its fixed frame keeps: writes to them are
 // ignored. Its left and top are where the platform put its frame: on a
 // desktop the frame's place on the screen, which writes move; in a browser,
-// where the page places its windows itself, 0, and writes are ignored.
+// where the page places its windows itself, 0, and writes are ignored. A
+// window's visible reads 1 once it is shown; writing it shows or hides the
+// window on a desktop and is ignored in a browser. Its disabled reads and
+// writes alike everywhere.
 double GetNumber(ControlRef ref, Property property);
 void SetNumber(ControlRef ref, Property property, double value);
 
