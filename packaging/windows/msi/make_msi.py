@@ -67,8 +67,9 @@ def CheckVersion(version):
         sys.exit(f"make_msi: version '{version}' is out of Windows Installer's range")
 
 
-def Directory(root, relative, indent):
-    """The Directory element for one folder of the program, with a component per file."""
+def Directory(root, relative, indent, components):
+    """The Directory element for one folder of the program, with a component per file, whose
+    ids it adds to components."""
     lines = []
     pad = " " * indent
     folder = root / relative
@@ -77,12 +78,13 @@ def Directory(root, relative, indent):
         path = (relative / entry.name).as_posix()
         if entry.is_dir():
             lines.append(f'{pad}<Directory Id="{StableId("dir", path)}" Name={quoteattr(entry.name)}>')
-            lines += Directory(root, relative / entry.name, indent + 2)
+            lines += Directory(root, relative / entry.name, indent + 2, components)
             lines.append(f"{pad}</Directory>")
             continue
         fileId = "program" if path == PROGRAM else StableId("fil", path)
+        components.append(StableId("cmp", path))
         lines.append(
-            f'{pad}<Component Id="{StableId("cmp", path)}" Guid="{StableGuid(path)}" Win64="yes">'
+            f'{pad}<Component Id="{components[-1]}" Guid="{StableGuid(path)}" Win64="yes">'
         )
         lines.append(
             f'{pad}  <File Id="{fileId}" KeyPath="yes" Name={quoteattr(entry.name)}'
@@ -97,20 +99,11 @@ def Directory(root, relative, indent):
     return lines
 
 
-def Components(root, relative=pathlib.PurePosixPath()):
-    refs = []
-    for entry in sorted((root / relative).iterdir(), key=lambda p: p.name):
-        path = (relative / entry.name).as_posix()
-        if entry.is_dir():
-            refs += Components(root, relative / entry.name)
-        else:
-            refs.append(f'      <ComponentRef Id="{StableId("cmp", path)}"/>')
-    return refs
-
-
 def Source(program, version, maker):
     productCode = "{%s}" % str(uuid.uuid5(UPGRADE_CODE, "product:" + version)).upper()
     address = f"http://{maker}/"
+    components = []
+    folders = Directory(program, pathlib.PurePosixPath(), 10, components)
     return "\n".join(
         [
             '<?xml version="1.0" encoding="utf-8"?>',
@@ -131,13 +124,13 @@ def Source(program, version, maker):
             '    <Directory Id="TARGETDIR" Name="SourceDir">',
             '      <Directory Id="ProgramFiles64Folder">',
             '        <Directory Id="INSTALLDIR" Name="Tavrin">',
-            *Directory(program, pathlib.PurePosixPath(), 10),
+            *folders,
             "        </Directory>",
             "      </Directory>",
             '      <Directory Id="ProgramMenuFolder"/>',
             "    </Directory>",
             '    <Feature Id="Program" Level="1">',
-            *Components(program),
+            *(f'      <ComponentRef Id="{component}"/>' for component in components),
             "    </Feature>",
             "  </Product>",
             "</Wix>",
