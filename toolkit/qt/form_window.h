@@ -29,7 +29,6 @@ class FormWindow : public QWidget {
   // Fixes the size of the client area; the window grows by the caption bar.
   void SetClientSize(int width, int height);
   // The window's size as designed, caption bar included, frame excluded.
-  QSize DesignedSize() const { return designedSize_; }
   void SetDesignedSize(const QSize& size);
   // The colour behind the controls.
   void SetBackground(const QColor& color);
