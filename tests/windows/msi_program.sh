@@ -12,16 +12,9 @@ set -euo pipefail
 msi=$1 zip=$2 makeMsi=$3 version=$4 wineRun=$5 maker=$6
 source "$(dirname "$0")/../support/virtual_display.sh"
 source "$(dirname "$0")/play_program.sh"
+source "$(dirname "$0")/wine_paths.sh"
 
 uninstallKey='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
-
-WindowsPath() {
-  "$wineRun" --bare winepath -w "$1" | tr -d '\r'
-}
-
-UnixPath() {
-  "$wineRun" --bare winepath -u "$1" | tr -d '\r'
-}
 
 # Msiexec arguments...: msiexec, silent, waiting for every process of the prefix to end.
 # Prints its exit code.

@@ -11,6 +11,7 @@
 set -euo pipefail
 setup=$1 wineRun=$2 maker=$3
 source "$(dirname "$0")/../support/virtual_display.sh"
+source "$(dirname "$0")/wine_paths.sh"
 
 uninstallKey='Software\Microsoft\Windows\CurrentVersion\Uninstall'
 key="$uninstallKey\\Tavrin"
@@ -30,14 +31,6 @@ RegValue() {
 # KeyExists root subkey
 KeyExists() {
   "$wineRun" --bare reg query "$1\\$2" &>/dev/null
-}
-
-WindowsPath() {
-  "$wineRun" --bare winepath -w "$1" | tr -d '\r'
-}
-
-UnixPath() {
-  "$wineRun" --bare winepath -u "$1" | tr -d '\r'
 }
 
 driveC=$(UnixPath 'C:\')
